@@ -100,10 +100,12 @@ bool ModalFormShown() {
     return false;
 }
 
-// A running job always waits for something: its download, its encoder, or a
-// box. One that waits for nothing (an error raised halfway through a step)
+// A running job always waits for something: its download, the resolver, its
+// encoder, or a box. One that waits for nothing (an error raised halfway through a step)
 // would keep the driver waiting forever.
-bool JobStuck() { return JobActive && !Downloading && !Converting && !ModalFormShown(); }
+bool JobStuck() {
+    return JobActive && !Downloading && !Resolving && !ResolverDownloading && !Converting && !ModalFormShown();
+}
 
 [[noreturn]] void GiveUp(const std::string& why) {
     std::fprintf(stderr, "kestrune-convert: %s\n", why.c_str());
@@ -122,6 +124,11 @@ The saved settings are left as they were.
 
 Exit codes: 0 the job completed ("Done."), 1 the job failed or its download
 broke off, 2 wrong arguments, 3 the program runs already.
+
+A page without the old stream map (every video page of today) goes to a
+resolver, which tells the title and downloads the video: yt-dlp on the PATH,
+or the program that KESTRUNE_RESOLVER names (a path, or a name on the PATH);
+KESTRUNE_RESOLVER=none switches it off.
 
 Options:
   --help   print this text and exit

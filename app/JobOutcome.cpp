@@ -19,10 +19,15 @@ std::string ConverterFailedText(uint32_t encoderExitCode) {
            std::to_string(encoderExitCode) + " and made no file.";
 }
 
-std::string DoneText(int64_t bytesDownloaded, int64_t videoSize) {
-    if (videoSize <= 0 || bytesDownloaded >= videoSize) return "Done.";
-    return "Done. The download broke off after " + std::to_string(bytesDownloaded) + " of " +
-           std::to_string(videoSize) + " bytes, so the video is incomplete.";
+TDownloadEnd StreamDownloadEnd(int64_t bytesDownloaded, int64_t videoSize) {
+    return {.Bytes = bytesDownloaded, .Size = videoSize, .BrokeOff = videoSize > 0 && bytesDownloaded < videoSize};
+}
+
+std::string DoneText(const TDownloadEnd& end) {
+    if (!end.BrokeOff) return "Done.";
+    const std::string of = end.Size > end.Bytes ? " of " + std::to_string(end.Size) : std::string();
+    return "Done. The download broke off after " + std::to_string(end.Bytes) + of +
+           " bytes, so the video is incomplete.";
 }
 
 }  // namespace app

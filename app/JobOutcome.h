@@ -12,7 +12,7 @@ struct TConversionEnd {
     uint32_t EncoderExitCode = 0;
     int32_t FurthestPosition = 0;  // seconds, from the encoder's status lines
     int32_t VideoDuration = 0;     // seconds; 0 when the encoder gave none
-    bool DownloadComplete = true;  // all the bytes of the stream's Content-Length came
+    bool DownloadComplete = true;  // the download did not break off
 };
 
 // A conversion (not a cancelled one: a stopped encoder is no failure) whose
@@ -29,8 +29,18 @@ std::string ConversionFailedText(const std::string& workingFile);
 // does on garbage or on an input it cannot read.
 std::string ConverterFailedText(uint32_t encoderExitCode);
 
-// "Done.", or, when fewer bytes came than the stream announced, the same
-// with how far the download got.
-std::string DoneText(int64_t bytesDownloaded, int64_t videoSize);
+// How a download ended: the bytes that came, the size announced (0 or less
+// when none was), and whether it broke off.
+struct TDownloadEnd {
+    int64_t Bytes = 0;
+    int64_t Size = 0;
+    bool BrokeOff = false;
+};
+
+// Our own download broke off when fewer bytes came than the stream announced.
+TDownloadEnd StreamDownloadEnd(int64_t bytesDownloaded, int64_t videoSize);
+
+// "Done.", or, for a download that broke off, the same with how far it got.
+std::string DoneText(const TDownloadEnd& end);
 
 }  // namespace app

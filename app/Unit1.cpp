@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/AboutUnit.h"
+#include "app/AddressCheck.h"
 #include "app/AppLinks.h"
 #include "app/JobGauges.h"
 #include "app/JobOutcome.h"
@@ -34,6 +35,9 @@ int32_t VideoSize = 0;
 int32_t VideoDuration = 0;
 std::string VideoTitle;
 conversion::Tmpegconverter* Converter = nullptr;
+bool Resolving = false;
+bool ResolverDownloading = false;
+retrieval::TVideoResolver* Resolver = nullptr;
 std::string TempFolder;
 std::string EncoderPath;
 
@@ -41,9 +45,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// What the download delivered, as of its end, and the furthest position the
-// conversion's ticks have shown.
-int64_t BytesDownloaded = 0;
+// The furthest position the conversion's ticks have shown.
 int32_t PositionShown = 0;
 
 const char* const Layout = R"(
@@ -249,6 +251,7 @@ void TForm1::FormCreate(vcl::TObject*) {
     TempFolder = os::WorkingFolder();
     os::CreateWorkingFolder();
     Converter = new conversion::Tmpegconverter;
+    Resolver = new retrieval::TVideoResolver;
     Converter->FatalHandler = [](const std::string& message) {
         vcl::ShowMessage(message);
         app::EndProgram();
@@ -281,6 +284,9 @@ void TForm1::FormCloseQuery(vcl::TObject*, bool& canClose) { canClose = !JobActi
 void TForm1::FormDestroy(vcl::TObject*) {
     delete Converter;
     Converter = nullptr;
+    // Ends a resolver that still runs, with what it started.
+    delete Resolver;
+    Resolver = nullptr;
     // Reported here: the window is on its way out and nobody else could.
     try {
         app::WriteSettingsFile(SettingsPath(), sDirectoryEdit1->Text(), Top(), Left(), sCheckBox1->Checked());
@@ -372,13 +378,16 @@ void TForm1::sSpeedButton1Click(vcl::TObject*) {
     SetOperation("Current process.");
     SetTitleLine("Video Title: <untitled>");
     const std::string address = sEdit1->Text();
-    std::string lower = address;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (rtl::Pos("http://", lower) == 0) return ErrorExit("Error: Invalid YouTube URL.");
+    if (!app::LooksLikeWatchAddress(address)) return ErrorExit("Error: Invalid YouTube URL.");
     SetOperation("Getting information...");
-    const std::string stream = retrieval::ParseWatchPage(address, VideoTitle);
+    const std::string page = retrieval::FetchPage(address);
+    const std::string stream = retrieval::ParseWatchPageText(page, VideoTitle);
     SetTitleLine("title: " + VideoTitle);
     SetGauges(50, 15);
+    // Today's pages carry no stream map: one that arrived goes to the
+    // resolver, whose answer the ticks wait for. A page that did not arrive
+    // has nothing to resolve.
+    if (stream.empty() && !page.empty() && StartResolver(address)) return;
     if (stream.empty()) return ErrorExit("Error: Cant get and check video link.");
     Form2->sLabel1->Repaint();
     VideoSize = retrieval::GetContentLength(stream);
@@ -396,16 +405,22 @@ void TForm1::sSpeedButton1Click(vcl::TObject*) {
     DownloadThread->Start();
 }
 
+// The download's tick: the bytes so far against the size, or the bytes
+// alone, with the gauges at rest, where no size is known.
+void TForm1::ShowDownloadTick(int64_t bytes, int64_t size) {
+    const bool sized = size > 0;
+    Form2->sGauge1->SetProgress(sized ? app::DownloadStage(bytes, size) : 0);
+    Form2->sGauge2->SetProgress(sized ? app::DownloadTotal(bytes, size) : 30);
+    SetOperation("Downloading... (" + retrieval::BytesToKBText(bytes) +
+                 (sized ? " of " + retrieval::BytesToKBText(size) : std::string()) + ")");
+    Form2->sGauge1->Repaint();
+    Form2->sGauge2->Repaint();
+}
+
 void TForm1::Timer1Timer(vcl::TObject*) {
-    if (Downloading) {
-        const int64_t n = DownloadThread->BytesShown;
-        Form2->sGauge1->SetProgress(app::DownloadStage(n, VideoSize));
-        Form2->sGauge2->SetProgress(app::DownloadTotal(n, VideoSize));
-        SetOperation("Downloading... (" + retrieval::BytesToKBText(n) + " of " +
-                     retrieval::BytesToKBText(VideoSize) + ")");
-        Form2->sGauge1->Repaint();
-        Form2->sGauge2->Repaint();
-    }
+    if (Resolving) PollResolverAnswer();
+    if (ResolverDownloading) PollResolverDownload();
+    if (Downloading) ShowDownloadTick(DownloadThread->BytesShown, VideoSize);
     if (Converting) {
         if (Converter->Finished()) return ConvertDone();
         Converter->Poll();
@@ -427,7 +442,11 @@ void TForm1::DownloadDone(retrieval::THTTPThread& thread) {
     // rather than convert what is not there.
     if (!thread.FailureText.empty())
         return ErrorExit("Error: Cant download video file.\n" + thread.FailureText);
-    BytesDownloaded = thread.BytesShown;
+    DownloadEnd = app::StreamDownloadEnd(thread.BytesShown, VideoSize);
+    StartConversion();
+}
+
+void TForm1::StartConversion() {
     PositionShown = 0;
     os::DeleteFile(TempFolder + "temp.avi");
     Converter->Start(conversion::EncoderCommandLine(EncoderPath, TempFolder));
@@ -459,14 +478,14 @@ std::string TForm1::FinishConversion(const std::string& outputFolder, bool& deli
     const bool failed = app::ConversionFailed({.EncoderExitCode = Converter->ChildExitCode(),
                                                .FurthestPosition = Converter->FurthestPosition(),
                                                .VideoDuration = VideoDuration,
-                                               .DownloadComplete = BytesDownloaded >= VideoSize});
+                                               .DownloadComplete = !DownloadEnd.BrokeOff});
     if (failed) return app::ConversionFailedText(TempFolder + "temp.avi");
     if (Converter->ChildExitCode() != 0 && !os::FileExists(TempFolder + "temp.avi"))
         return app::ConverterFailedText(Converter->ChildExitCode());
     const std::string failure = DeliverVideo(outputFolder);
     if (!failure.empty()) return failure;
     delivered = true;
-    return app::DoneText(BytesDownloaded, VideoSize);
+    return app::DoneText(DownloadEnd);
 }
 
 void TForm1::ConvertDone() {

@@ -12,8 +12,10 @@
 #include "controls/sEdit.h"
 #include "controls/sLabel.h"
 #include "controls/sSpeedButton.h"
+#include "app/JobOutcome.h"
 #include "conversion/Tmpegconverter.h"
 #include "retrieval/THTTPThread.h"
+#include "retrieval/TVideoResolver.h"
 #include "skin/sSkinManager.h"
 #include "vcl/TButton.h"
 #include "vcl/TCheckBox.h"
@@ -35,6 +37,11 @@ extern int32_t VideoSize;
 extern int32_t VideoDuration;
 extern std::string VideoTitle;
 extern conversion::Tmpegconverter* Converter;
+// A page without a stream map goes to the resolver: first its answer about
+// the video, then its download of it, each a child polled on the ticks.
+extern bool Resolving;
+extern bool ResolverDownloading;
+extern retrieval::TVideoResolver* Resolver;
 // Fixed places: the per-user working folder and the encoder beside the program.
 extern std::string TempFolder;
 extern std::string EncoderPath;
@@ -85,11 +92,21 @@ private:
     void SetTitleLine(const std::string& text);
     void SetGauges(int stage, int total);
     void SetStageGauge(int stage);
+    void ShowDownloadTick(int64_t bytes, int64_t size);
     void ErrorExit(const std::string& message);
+    void StartConversion();
+    bool StartResolver(const std::string& address);
+    void PollResolverAnswer();
+    void StartResolverDownload(const std::string& videoJson);
+    void PollResolverDownload();
+    void ResolverDownloadDone();
     void ShowMainHideProgress();
     int32_t ReadSeconds(const std::function<int32_t()>& read);
     std::string DeliverVideo(const std::string& outputFolder);
     std::string FinishConversion(const std::string& outputFolder, bool& delivered);
+
+    // How the job's download ended, for the conversion's judgement and the last message.
+    app::TDownloadEnd DownloadEnd;
 };
 
 extern TForm1* Form1;

@@ -99,5 +99,8 @@ void TForm2::FormCloseQuery(vcl::TObject*, bool& canClose) { canClose = false; }
 void TForm2::sSpeedButton1Click(vcl::TObject*) {
     Cancelled = true;
     if (Downloading) DownloadThread->CancelRequested = true;
+    // The resolver is ended at once, with what it started; the next tick
+    // sees it finished and ends the job.
+    if (Resolving || ResolverDownloading) Resolver->Stop();
     if (Converting) Converter->Stop();
 }

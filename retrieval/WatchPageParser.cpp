@@ -69,10 +69,14 @@ std::string ParseWatchPageText(std::string_view page, std::string& videoTitle) {
         }
         if (title.empty() && rtl::Pos(kTitleMarker, line) > 0) title = TitleStep(line);
     }
-    if (title.empty()) title = "video" + rtl::LongTimeText();
-    videoTitle = MakeSafeTitle(title);
-    if (videoTitle.size() > kTitleLimit) videoTitle = videoTitle.substr(0, 50) + "...";
+    videoTitle = MakeVideoTitle(title);
     return streamAddress;
+}
+
+std::string MakeVideoTitle(std::string_view title) {
+    std::string safe = MakeSafeTitle(title.empty() ? "video" + rtl::LongTimeText() : std::string(title));
+    if (safe.size() > kTitleLimit) safe = safe.substr(0, 50) + "...";
+    return safe;
 }
 
 std::string ParseWatchPage(const std::string& address, std::string& videoTitle) {

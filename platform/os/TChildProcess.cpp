@@ -93,10 +93,10 @@ bool TChildProcess::CreatePipe() {
     return false;
 }
 
-bool TChildProcess::Spawn(std::string_view commandLine) {
-    if (WriteEnd < 0 || Pid >= 0) return false;
-    std::vector<std::string> arguments = SplitCommandLine(commandLine);
-    if (arguments.front().empty()) return false;
+bool TChildProcess::Spawn(std::string_view commandLine) { return SpawnArguments(SplitCommandLine(commandLine)); }
+
+bool TChildProcess::SpawnArguments(std::vector<std::string> arguments) {
+    if (WriteEnd < 0 || Pid >= 0 || arguments.empty() || arguments.front().empty()) return false;
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

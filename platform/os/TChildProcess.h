@@ -1,18 +1,21 @@
 #pragma once
 // A child process whose standard input, output and error are one anonymous
-// pipe, the way the encoder runs: started from a single command line, polled
-// for what it printed without ever blocking, and ended by force when asked.
+// pipe, the way the encoder and the resolver run: started from a single
+// command line or an argument vector, polled for what it printed without ever
+// blocking, and ended by force when asked.
 //
 // The child inherits nothing but the pipe's write end (as descriptors 0, 1 and
 // 2), runs in a session of its own without a controlling terminal, starts with
 // default signal handling, and is started directly, never through a shell.
-// The program path of the command line is used as it stands: an absolute path,
-// or a path relative to the current folder; PATH is not searched.
+// The program path is used as it stands: an absolute path, or a path relative
+// to the current folder; PATH is not searched (FindProgram does that).
 #include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace os {
 
@@ -33,6 +36,9 @@ public:
     // False when there is no pipe, a child is already held, or the program
     // cannot be started (missing, not executable, empty path).
     bool Spawn(std::string_view commandLine);
+    // The same with the arguments as they are, the program path first: an
+    // address pasted with quotes or backslashes stays one argument.
+    bool SpawnArguments(std::vector<std::string> arguments);
 
     // STILL_ACTIVE while the child runs. Once it has ended: its exit status, or
     // 128 plus the signal that killed it; the child is reaped then. Without a

@@ -4,6 +4,7 @@
 // arguments get the usage text and no job.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +46,36 @@ TEST_F(TConvertDriverTest, MalformedSettingsAreAnsweredAndTheJobDecidesTheCode) 
         // The driver leaves the settings as it found them.
         std::ifstream in(settingsPath, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), settings);
+    }
+}
+
+std::string CodecsOf(const std::string& video) {
+    std::string codecs;
+    FILE* probe = ::popen(("ffprobe -v error -show_entries stream=codec_name,codec_tag_string -of csv=p=0 '" + video +
+                           "'").c_str(), "r");
+    if (!probe) return codecs;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, probe)) codecs += buffer;
+    ::pclose(probe);
+    return codecs;
+}
+
+// Today's pages, without a stream map, through the real resolver: the video
+// as one MP4 file, and as an HLS playlist of segments. Each gives the same
+// AVI as a stream-map page, named after the title the resolver read.
+TEST_F(TConvertDriverTest, PagesWithoutAStreamMapAreResolvedAndConverted) {
+    static TTestVideoService service;
+    for (const char* id : {"demo-modern", "demo-modern-hls"}) {
+        SCOPED_TRACE(id);
+        const TDriverRun run = Driver.RunJob(service.WatchUrl(id));
+        EXPECT_EQ(run.ExitCode, 0) << run.Output;
+        EXPECT_TRUE(Holds(run.Output, "progress: Downloading... (")) << run.Output;
+        const std::string video = Driver.OutputFolder + "Test_Pattern_Demo__5_seconds___1_.AVI";
+        ASSERT_TRUE(fs::exists(video)) << run.Output;
+        std::string codecs = CodecsOf(video);
+        for (char& c : codecs) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(codecs.starts_with("mpeg4,divx\nmp3,")) << codecs;
+        fs::remove(video);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/AddressCheck.h"
 #include "app/JobGauges.h"
 #include "app/JobOutcome.h"
 #include "app/OutputName.h"
@@ -14,6 +15,27 @@
 #include "rtl/Exceptions.h"
 
 using namespace app;
+
+TEST(AddressCheck, EitherSchemeInAnyCaseAndPlacePasses) {
+    const struct {
+        const char* Address;
+        bool Passes;
+    } cases[] = {
+        {"http://www.youtube.com/watch?v=dQw4w9WgXcQ", true},
+        {"https://www.youtube.com/watch?v=dQw4w9WgXcQ", true},
+        {"HTTPS://WWW.YOUTUBE.COM/watch?v=x", true},
+        {"HtTp://h/w", true},
+        {"see https://youtu.be/x", true},
+        {"  http://h/w", true},
+        {"www.youtube.com/watch?v=x", false},
+        {"https:/h/w", false},
+        {"ftp://h/w", false},
+        {"file:///home/me/v.flv", false},
+        {"httpss://h", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LooksLikeWatchAddress(c.Address), c.Passes) << c.Address;
+}
 
 TEST(JobGauges, TruncateAndNeverRound) {
     EXPECT_EQ(DownloadStage(1, 4), 25);
@@ -60,13 +82,26 @@ TEST(JobOutcome, FailedConversions) {
 }
 
 TEST(JobOutcome, DoneTextTellsOfADownloadThatBrokeOff) {
-    EXPECT_EQ(DoneText(2883021, 2883021), "Done.");
-    EXPECT_EQ(DoneText(2883022, 2883021), "Done.");  // more than announced is no loss
-    EXPECT_EQ(DoneText(-1, -1), "Done.");            // a negative size passes the size check
-    EXPECT_EQ(DoneText(1000000, 2883021),
-              "Done. The download broke off after 1000000 of 2883021 bytes, so the video is incomplete.");
-    EXPECT_EQ(DoneText(0, 2147483647),
-              "Done. The download broke off after 0 of 2147483647 bytes, so the video is incomplete.");
+    const struct {
+        TDownloadEnd End;
+        std::string Text;
+    } cases[] = {
+        {StreamDownloadEnd(2883021, 2883021), "Done."},
+        {StreamDownloadEnd(2883022, 2883021), "Done."},  // more than announced is no loss
+        {StreamDownloadEnd(-1, -1), "Done."},            // a negative size passes the size check
+        {StreamDownloadEnd(1000000, 2883021),
+         "Done. The download broke off after 1000000 of 2883021 bytes, so the video is incomplete."},
+        {StreamDownloadEnd(0, 2147483647),
+         "Done. The download broke off after 0 of 2147483647 bytes, so the video is incomplete."},
+        // The resolver's download broke off when it failed after bytes came,
+        // whether or not a size was known.
+        {{.Bytes = 5000, .Size = -1, .BrokeOff = true},
+         "Done. The download broke off after 5000 bytes, so the video is incomplete."},
+        {{.Bytes = 5000, .Size = 4000, .BrokeOff = true},
+         "Done. The download broke off after 5000 bytes, so the video is incomplete."},
+        {{.Bytes = 5000, .Size = 9000, .BrokeOff = false}, "Done."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DoneText(c.End), c.Text) << c.End.Bytes << " of " << c.End.Size;
 }
 
 namespace {

@@ -58,7 +58,7 @@ TEST_F(TJobTest, TakenNamesGetTheFirstFreeCounter) {
 }
 
 TEST_F(TJobTest, ErrorMessagesKeepTheAddress) {
-    RunJob("https://www.example.com/watch?v=demo");
+    RunJob("www.example.com/watch?v=demo");
     RunJob(Service().WatchUrl("no-such-clip"));
     RunJob(Service().WatchUrl("demo-chunked"));
     RunJob(Service().WatchUrl("demo-huge"));

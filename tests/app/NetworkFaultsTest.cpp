@@ -80,7 +80,7 @@ TEST_F(TNetworkFaultsTest, WatchPageThatNeverComesEndsTheJobWithinTheLimit) {
 TEST_F(TNetworkFaultsTest, StreamThatFallsSilentEndsAsABrokenOffDownload) {
     const double seconds = TimedJob(Service().WatchUrl("long-stall1000000"));
     const auto size = static_cast<int64_t>(std::filesystem::file_size(TTestVideoService::ClipPath("long")));
-    EXPECT_EQ(Messages, std::vector<std::string>{app::DoneText(1000000, size)});
+    EXPECT_EQ(Messages, std::vector<std::string>{app::DoneText(app::StreamDownloadEnd(1000000, size))});
     EXPECT_TRUE(os::FileExists(Output + VideoTitle + ".AVI"));
     // The stall itself may last the two seconds of the limit and a little more;
     // the rest is the conversion of what came.

@@ -374,6 +374,27 @@ TEST_F(TKestruneDesktopTest, CancelDuringTheDownloadDeliversNothing) {
     CloseProgram();
 }
 
+// A page of today (no stream map, the video in an HTML5 element) goes to
+// the resolver: the progress window shows its download by bytes, and the
+// video arrives under the title the resolver gives. The pictures are kept as
+// e2e-resolver-download.png and e2e-resolver-done.png.
+TEST_F(TKestruneDesktopTest, PageWithoutAStreamMapIsResolvedAndDelivered) {
+    StartJob("long-modern-trickle20");
+    const std::string progress = VisibleWindow(ProgressPattern, 30);
+    ASSERT_FALSE(progress.empty()) << "the progress window did not show";
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(WorkingFile("temp.flv")) && fs::file_size(WorkingFile("temp.flv")) > 0; },
+                          60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(Desktop->Picture(progress, Picture("resolver-download")));
+    const std::string box = MessageBox(JobSeconds);
+    ASSERT_FALSE(box.empty()) << "no message box came";
+    EXPECT_TRUE(Desktop->Picture("root", Picture("resolver-done")));
+    AnswerMessageBox();
+    EXPECT_EQ(DesktopFiles(), std::vector<std::string>{"Test_Pattern_Long_Play__1_minute___1_.AVI"});
+    EXPECT_EQ(Read(DesktopFolder() + DesktopFiles().front()).substr(8, 4), "AVI ");
+    CloseProgram();
+}
+
 TEST_F(TKestruneDesktopTest, TypingCInTheOpenHelpMenuOpensTheContents) {
     // The menu is the nameless window that the click brings.
     const std::vector<std::string> before = Desktop->VisibleWindows(NamelessPattern);

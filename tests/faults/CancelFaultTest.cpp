@@ -3,7 +3,8 @@
 // layer gives up on the server half a minute later, and nothing is delivered.
 // Cancel while an encoder says nothing and runs on: it can be pressed (the
 // wait for the encoder's first words has its limit) and ends the encoder with
-// what it started.
+// what it started. The same for a resolver that never answers: the ticks poll
+// it, so Cancel can be pressed while it hangs.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,23 +47,35 @@ bool AnyProcessNames(const std::string& part) {
     return false;
 }
 
-TEST_F(TJobTest, CancelEndsAnEncoderThatSaysNothingWithWhatItStarted) {
-    const std::string folder = MakeFolder("quiet-encoder");
-    std::ofstream(folder + "f.exe") << "#!/bin/sh\nsh -c 'sleep 600; :' \"$0\"\n";
-    std::filesystem::permissions(folder + "f.exe", std::filesystem::perms::owner_all);
+TEST_F(TJobTest, CancelEndsAnEncoderOrAResolverThatHangsWithWhatItStarted) {
+    const std::string folder = MakeFolder("hanging-children");
+    for (const char* name : {"f.exe", "resolver"}) {
+        std::ofstream(folder + name) << "#!/bin/sh\nsh -c 'sleep 600; :' \"$0\"\n";
+        std::filesystem::permissions(folder + name, std::filesystem::perms::owner_all);
+    }
+    const struct {
+        const char* Id;
+        const bool* Waiting;
+    } cases[] = {{"demo", &Converting}, {"demo-modern", &Resolving}};
     EncoderPath = folder + "f.exe";
-    bool pressed = false, running = false;
-    RunJob(Service().WatchUrl("demo"), [&] {
-        if (Converting && !pressed) {
-            running = AnyProcessNames(folder);
-            pressed = true;
-            Form2->sSpeedButton1->Click();
-        }
-    });
-    EXPECT_TRUE(pressed && running);
-    EXPECT_EQ(Messages, std::vector<std::string>{"Done."});
-    EXPECT_FALSE(AnyProcessNames(folder));
-    EXPECT_TRUE(std::filesystem::is_empty(Output));
+    ::setenv("KESTRUNE_RESOLVER", (folder + "resolver").c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Id);
+        Messages.clear();
+        bool pressed = false, running = false;
+        RunJob(Service().WatchUrl(c.Id), [&] {
+            if (*c.Waiting && !pressed) {
+                running = AnyProcessNames(folder);
+                pressed = true;
+                Form2->sSpeedButton1->Click();
+            }
+        });
+        EXPECT_TRUE(pressed && running);
+        EXPECT_EQ(Messages, std::vector<std::string>{"Done."});
+        EXPECT_FALSE(AnyProcessNames(folder));
+        EXPECT_TRUE(std::filesystem::is_empty(Output));
+    }
+    ::unsetenv("KESTRUNE_RESOLVER");
 }
 
 }  // namespace

@@ -22,10 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!video) continue;
         // A video that redirects leads to a video that exists.
         if (!ParseVideoId(DropSwitch(video->Id, "moved")) || !ParseVideoId(DropSwitch(video->Id, "relay"))) abort();
-        // Its page carries a stream map unless it is the video without one.
-        const bool hasMap =
-            BuildWatchPage(*video, "http://127.0.0.1:1").find("url_encoded_fmt_stream_map=url%3D") != std::string::npos;
-        if (hasMap == video->NoMap) abort();
+        // Its page leads to the stream in the way of its kind, a stream map or
+        // a <video>, unless it is the video without one; a page of today
+        // never carries a stream map.
+        const std::string page = BuildWatchPage(*video, "http://127.0.0.1:1");
+        const bool hasMap = page.find("url_encoded_fmt_stream_map=") != std::string::npos;
+        const bool hasVideo = page.find("<video ") != std::string::npos;
+        if (hasMap != (!video->Modern && !video->NoMap) || hasVideo != (video->Modern && !video->NoMap)) abort();
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "os/TChildProcess.h"
 
+#include "os/ProgramSearch.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -46,6 +49,30 @@ TEST(ChildProcess, ArgumentsArriveAsTheCommandLineSplitsThem) {
     os::TChildProcess child;
     ASSERT_EQ(Started(child, "\"" + Helper + "\" args \"a b\" c\\\\d \\\"e\\\" \"\""), "started");
     EXPECT_EQ(OutputToEnd(child), "<" + Helper + ">\n<args>\n<a b>\n<c\\\\d>\n<\"e\">\n<>\n");
+    // An argument vector goes as it stands: a pasted address with quotes and
+    // backslashes stays one argument.
+    ASSERT_TRUE(child.CreatePipe());
+    ASSERT_TRUE(child.SpawnArguments({Helper, "args", "--", "http://h/w?v=\"a b\"\\\\", ""}));
+    EXPECT_EQ(OutputToEnd(child), "<" + Helper + ">\n<args>\n<-->\n<http://h/w?v=\"a b\"\\\\>\n<>\n");
+}
+
+TEST(ChildProcess, ProgramsAreFoundOnThePathLikeAShellFindsThem) {
+    const std::string folder = ::testing::TempDir() + "program-search/";
+    std::filesystem::create_directories(folder + "bin");
+    std::ofstream(folder + "bin/tool") << "#!/bin/sh\n";
+    std::ofstream(folder + "bin/plain") << "text\n";
+    std::filesystem::permissions(folder + "bin/tool", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", ("/nonexistent::" + folder + "bin:" + path).c_str(), 1);
+    EXPECT_EQ(os::FindProgram("tool"), folder + "bin/tool");
+    EXPECT_EQ(os::FindProgram(folder + "bin/tool"), folder + "bin/tool");
+    EXPECT_EQ(os::FindProgram("plain"), "") << "not executable";
+    EXPECT_EQ(os::FindProgram(folder + "bin/plain"), "");
+    EXPECT_EQ(os::FindProgram("bin"), "") << "a folder is no program";
+    EXPECT_EQ(os::FindProgram("./nonexistent-tool"), "");
+    EXPECT_EQ(os::FindProgram(""), "");
+    ::setenv("PATH", path.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ChildProcess, ExitCodeIsStillActiveWhileTheChildRuns) {

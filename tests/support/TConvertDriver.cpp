@@ -65,6 +65,7 @@ pid_t TConvertDriver::Spawn(const std::vector<std::string>& arguments, const std
                                             "XDG_RUNTIME_DIR=" + Root + "runtime", "KESTRUNE_BACKEND=headless"};
     for (const char* keep : {"PATH", "LANG", "LC_ALL"})
         if (const char* value = std::getenv(keep)) environment.push_back(std::string(keep) + "=" + value);
+    environment.insert(environment.end(), Environment.begin(), Environment.end());
     std::vector<std::string> argv = {Program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> argp, envp;

@@ -63,6 +63,8 @@ public:
     const std::string OutputFolder;   // with a trailing '/'
     const std::string WorkingFolder;  // with a trailing '/'
     const std::string RuntimeFolder;  // with a trailing '/'
+    // More variables for the runs, as NAME=value (KESTRUNE_RESOLVER, say).
+    std::vector<std::string> Environment;
 
 private:
     pid_t Spawn(const std::vector<std::string>& arguments, const std::string& log) const;

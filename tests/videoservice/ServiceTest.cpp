@@ -9,9 +9,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "VideoService.h"
 #include "retrieval/WatchPageParser.h"
+#include "videoservice/TVideoCase.h"
 
 namespace {
 
@@ -191,6 +193,54 @@ TEST_F(VideoService, PageSwitchesAndUnknownVideos) {
     EXPECT_EQ(unknown.Status, 404);
     EXPECT_NE(unknown.Body.find("<html"), std::string::npos);
     EXPECT_EQ(unknown.Body.find("url_encoded_fmt_stream_map="), std::string::npos);
+}
+
+TEST_F(VideoService, ModernPagesNameMediaThatOnlyTheirIdsGet) {
+    struct TModernCase {
+        std::string_view Id;
+        std::string_view Type;  // of the <source> and of the answer for it
+        std::string_view Magic;
+        size_t MagicAt;
+    };
+    const TModernCase rows[] = {{"demo-modern", "video/mp4", "ftyp", 4},
+                                {"long-modern", "video/mp4", "ftyp", 4},
+                                {"long-accents-modern-hls", videoservice::PlaylistType, "#EXTM3U\n", 0}};
+    for (const TModernCase& row : rows) {
+        const TFetch page = Fetch(Service.WatchUrl(std::string(row.Id)));
+        EXPECT_EQ(page.Status, 200) << row.Id;
+        EXPECT_EQ(page.Body.find("url_encoded_fmt_stream_map="), std::string::npos) << row.Id;
+        EXPECT_EQ(page.Body.find("<meta name=\"title\""), std::string::npos) << row.Id;
+        const std::string title(videoservice::ParseVideoId(row.Id)->TitleHtml());
+        EXPECT_NE(page.Body.find("<meta property=\"og:title\" content=\"" + title + "\">"), std::string::npos)
+            << row.Id;
+
+        constexpr std::string_view Source = "<source src=\"";
+        const size_t start = page.Body.find(Source);
+        ASSERT_NE(start, std::string::npos) << row.Id;
+        const size_t end = page.Body.find('"', start + Source.size());
+        const std::string address = page.Body.substr(start + Source.size(), end - start - Source.size());
+        EXPECT_TRUE(address.starts_with(Service.BaseUrl() + "/media/")) << address;
+        EXPECT_TRUE(std::string_view(page.Body).substr(end).starts_with("\" type=\"" + std::string(row.Type) + "\">"));
+        const TFetch media = Fetch(address);
+        EXPECT_EQ(media.Status, 200) << address;
+        EXPECT_NE(media.Headers.find("Content-Type: " + std::string(row.Type) + "\r\n"), std::string::npos) << address;
+        EXPECT_EQ(media.Body.substr(row.MagicAt, row.Magic.size()), row.Magic) << address;
+    }
+    // A segment is named only by the playlist; nothing but the files the
+    // service made for a modern id of the right kind is served.
+    for (const auto& [target, answer] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"/media/demo-modern-hls/segment000.ts", "HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\n"},
+             {"/media/demo/video.mp4", "HTTP/1.1 404 "},
+             {"/media/nosuchvideo-modern/video.mp4", "HTTP/1.1 404 "},
+             {"/media/demo-modern/index.m3u8", "HTTP/1.1 404 "},
+             {"/media/demo-modern-hls/video.mp4", "HTTP/1.1 404 "},
+             {"/media/demo-modern-hls/segment999.ts", "HTTP/1.1 404 "},
+             {"/media/demo-modern-hls/../../demo.flv", "HTTP/1.1 404 "},
+             {"/media/demo-modern/../demo.mp4", "HTTP/1.1 404 "},
+             {"/media/demo-modern", "HTTP/1.1 404 "}}) {
+        EXPECT_TRUE(Exchange(Service.Port(), "GET " + std::string(target) + " HTTP/1.1\r\n\r\n").starts_with(answer))
+            << target;
+    }
 }
 
 TEST_F(VideoService, StreamWantsTheSignatureFieldThatThePageNamedSig) {

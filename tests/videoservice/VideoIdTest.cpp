@@ -27,7 +27,7 @@ TEST(VideoId, SwitchesCombine) {
 
 TEST(VideoId, UnknownClipsAndSwitchesAreUnknownVideos) {
     for (std::string_view id : {"", "-", "demo-", "Demo", "other", "demo-CHUNKED", "demo-break", "demo-breakx",
-                                "demo-trickle10001", "demo-sig", "demo--chunked", "chunked"}) {
+                                "demo-trickle10001", "demo-sig", "demo--chunked", "chunked", "demo-hls"}) {
         EXPECT_FALSE(ParseVideoId(id)) << id;
     }
 }

@@ -37,6 +37,8 @@ bool ApplySwitch(TVideoCase& video, std::string_view part) {
     else if (part == "silent") video.Silent = true;
     else if (part == "nomap") video.NoMap = true;
     else if (part == "loop") video.Loop = true;
+    else if (part == "modern") video.Modern = true;
+    else if (part == "hls") video.Hls = true;
     else if (part == "accents") video.Title = TTitleKind::Accents;
     else if (part == "longtitle") video.Title = TTitleKind::Long;
     else if (part == "notitle") video.Title = TTitleKind::None;
@@ -69,6 +71,8 @@ std::optional<TVideoCase> ParseVideoId(std::string_view id) {
     for (size_t i = 1; i < parts.size(); ++i) {
         if (!ApplySwitch(video, parts[i])) return std::nullopt;
     }
+    // A 2011 page has no place for a playlist.
+    if (video.Hls && !video.Modern) return std::nullopt;
     return video;
 }
 

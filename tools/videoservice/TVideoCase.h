@@ -1,8 +1,8 @@
 #pragma once
 // What a video id asks of the service. An id is a clip name followed by
 // switches, all joined by "-", e.g. "demo", "long-trickle20",
-// "demo-chunked-break65536". Each switch makes the page or the stream behave
-// the way some real service or network once did:
+// "demo-chunked-break65536", "long-modern-hls". Each switch makes the page or
+// the stream behave the way some real service or network once did:
 //
 //   chunked     stream without Content-Length (chunked transfer encoding)
 //   break<N>    stream closes after N bytes while Content-Length gives the full size
@@ -23,6 +23,15 @@
 //   nomap       watch page (200, with its title) carries no stream map, as a
 //               page of a video that cannot be played there
 //   loop        stream address answers 302 to itself, for ever
+//   modern      watch page of today: no stream map and no title line, but an
+//               og:title and a <video> whose <source> names the clip as one MP4
+//               file under /media/ID/; the other switches keep their meaning,
+//               with the MP4 as the stream (localfile: its own file, nomap: no
+//               <video>, notitle: no og:title)
+//   hls         (only with modern) the <source> names an HLS playlist of 2-second
+//               MPEG-TS segments instead; the playlist is the stream address
+//               (gone, relay, loop) and each segment a stream (chunked, break,
+//               trickle, huge, stall)
 //
 // An unknown clip name or switch makes the id unknown: its page is a 404 page
 // without a stream map. No switch contains "sig", which the program's decoding
@@ -51,6 +60,8 @@ struct TVideoCase {
     bool Silent = false;
     bool NoMap = false;
     bool Loop = false;
+    bool Modern = false;
+    bool Hls = false;
     std::optional<uint64_t> StallAfter;
     std::optional<uint64_t> BreakAfter;
     uint64_t TrickleMs = 0;

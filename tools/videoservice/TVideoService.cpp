@@ -1,5 +1,7 @@
 #include "videoservice/TVideoService.h"
 
+#include <functional>
+
 #include "videoservice/TVideoCase.h"
 #include "videoservice/WatchPage.h"
 
@@ -11,6 +13,8 @@ namespace {
 // count can hold.
 constexpr std::string_view HugeLength = "3000000000";
 
+constexpr std::string_view MediaPrefix = "/media/";
+
 TDelivery VideoDelivery(const TVideoCase& video) {
     TDelivery delivery;
     delivery.Chunked = video.Chunked;
@@ -19,6 +23,18 @@ TDelivery VideoDelivery(const TVideoCase& video) {
     delivery.StallAfter = video.StallAfter;
     delivery.PauseMs = video.TrickleMs;
     return delivery;
+}
+
+// Answers for the switches under which a stream's address does not send the
+// stream (gone, relay, loop); false when the stream is to be sent.
+// `addressOf` gives the stream's address for a video id.
+bool Diverted(const TVideoCase& video, const std::function<std::string(std::string_view)>& addressOf,
+              TResponder& responder) {
+    if (video.Gone) responder.Page(404, "<html><body>This stream is gone.</body></html>\n");
+    else if (video.Relay) responder.Redirect(addressOf(DropSwitch(video.Id, "relay")));
+    else if (video.Loop) responder.Redirect(addressOf(video.Id));
+    else return false;
+    return true;
 }
 
 bool IsHeaderSafe(std::string_view text) {
@@ -40,6 +56,7 @@ void TVideoService::Handle(const THttpRequest& request, TResponder& responder) c
     if (request.Path == "/") Index(responder);
     else if (request.Path == "/watch") Watch(request, responder);
     else if (request.Path == "/videoplayback") Playback(request, responder);
+    else if (request.Path.starts_with(MediaPrefix)) Media(request, responder);
     else if (request.Path == "/bytes") Bytes(request, responder);
     else if (request.Path == "/status") Status(request, responder);
     else if (request.Path == "/redirect") Forward(request, responder);
@@ -64,7 +81,8 @@ void TVideoService::Watch(const THttpRequest& request, TResponder& responder) co
     } else if (video->Moved) {
         responder.Redirect(Base + "/watch?v=" + DropSwitch(video->Id, "moved"));
     } else {
-        responder.Page(200, BuildWatchPage(*video, Base, Clips.FileOf(video->Clip->Name)));
+        const std::string clipFile = Clips.FileOf(video->Clip->Name, video->Modern ? ".mp4" : ".flv");
+        responder.Page(200, BuildWatchPage(*video, Base, clipFile));
     }
 }
 
@@ -74,18 +92,40 @@ void TVideoService::Playback(const THttpRequest& request, TResponder& responder)
         responder.Page(404, "No such stream.\n");
     } else if (request.Param("signature") != StreamSignature(video->Id)) {
         responder.Page(403, "Missing or wrong signature.\n");
-    } else if (video->Gone) {
-        responder.Page(404, "<html><body>This stream is gone.</body></html>\n");
-    } else if (video->Relay) {
-        responder.Redirect(StreamAddress(Base, DropSwitch(video->Id, "relay")));
-    } else if (video->Loop) {
-        responder.Redirect(StreamAddress(Base, video->Id));
-    } else {
+    } else if (!Diverted(*video, [this](std::string_view id) { return StreamAddress(Base, id); }, responder)) {
         TResponse response;
         response.ContentType = "video/x-flv";
         response.Delivery = VideoDelivery(*video);
-        responder.Send(response, TMemorySource(Clips.Data(video->Clip->Name)));
+        responder.Send(response, TMemorySource(Clips.Flv(video->Clip->Name)));
     }
+}
+
+void TVideoService::Media(const THttpRequest& request, TResponder& responder) const {
+    // The file name is only ever looked up among the files the library
+    // loaded, so no request names a path of its own.
+    const std::string_view rest = std::string_view(request.Path).substr(MediaPrefix.size());
+    const size_t slash = rest.find('/');
+    const auto video = slash == std::string_view::npos ? std::nullopt : ParseVideoId(rest.substr(0, slash));
+    if (!video || !video->Modern) {
+        responder.Page(404, "No such media.\n");
+        return;
+    }
+    const TMediaFiles& files = Clips.Modern(video->Clip->Name, video->Hls);
+    const std::string_view name = rest.substr(slash + 1);
+    const auto file = files.find(name);
+    if (file == files.end()) {
+        responder.Page(404, "No such media.\n");
+        return;
+    }
+    const bool playlist = name == PlaylistName;
+    const auto addressOf = [this, name](std::string_view id) { return MediaAddress(Base, id, name); };
+    if ((playlist || name == Mp4Name) && Diverted(*video, addressOf, responder)) return;
+    TResponse response;
+    response.ContentType = std::string(file->second.ContentType);
+    // The delivery switches are about the video's bytes; a playlist that
+    // misbehaved would keep a client from ever reaching them.
+    if (!playlist) response.Delivery = VideoDelivery(*video);
+    responder.Send(response, TMemorySource(file->second.Data));
 }
 
 void TVideoService::Bytes(const THttpRequest& request, TResponder& responder) const {

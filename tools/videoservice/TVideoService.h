@@ -5,6 +5,8 @@
 //   /watch?v=ID            the watch page of a video id (see TVideoCase.h)
 //   /videoplayback?id=ID&signature=SIG&...
 //                          the clip's FLV stream; SIG must be the one the page gave
+//   /media/ID/NAME         a file of the stream of a modern video id: video.mp4,
+//                          or with hls index.m3u8 and the segments it names
 //   /bytes?n=N[&chunked=1][&break=M][&nulat=K][&length=TEXT][&extralength=TEXT]
 //          [&trickle=MS][&stall=M]
 //                          N test bytes (see TPatternSource) with the same kinds
@@ -32,6 +34,7 @@ private:
     void Index(TResponder& responder) const;
     void Watch(const THttpRequest& request, TResponder& responder) const;
     void Playback(const THttpRequest& request, TResponder& responder) const;
+    void Media(const THttpRequest& request, TResponder& responder) const;
     void Bytes(const THttpRequest& request, TResponder& responder) const;
     void Status(const THttpRequest& request, TResponder& responder) const;
     void Forward(const THttpRequest& request, TResponder& responder) const;

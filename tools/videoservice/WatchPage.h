@@ -4,7 +4,8 @@
 // entries "url=<address>&type=<type>&itag=<n>", percent-encoded as a whole,
 // with each address percent-encoded once more inside its entry. So the first
 // address appears doubly encoded behind "url%3D", and the entries are
-// separated by "%2C".
+// separated by "%2C". Under the "modern" switch the page is one of today
+// instead: an og:title and a <video> element that names the media file.
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,12 @@ std::string PlaybackAddress(std::string_view base, std::string_view id, std::str
 // address followed by the first entry's type and itag.
 std::string StreamAddress(std::string_view base, std::string_view id);
 
+// The address of the file `name` (see TClipLibrary.h) of a modern video's stream.
+std::string MediaAddress(std::string_view base, std::string_view id, std::string_view name);
+
 // The page of a known video; `base` is "http://host:port". Under the
-// "localfile" switch the first entry of the stream map is "file://" +
-// `clipFile` instead of the stream address.
+// "localfile" switch the page names "file://" + `clipFile` instead of the
+// stream address (of a 2011 page, the first entry of the stream map).
 std::string BuildWatchPage(const TVideoCase& video, std::string_view base, std::string_view clipFile = {});
 
 // The page for an id that names no video; it has no stream map.

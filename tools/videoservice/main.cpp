@@ -17,14 +17,17 @@ namespace {
 constexpr const char* Usage = R"(usage: videoservice --port N --media DIR
 
 Serves a loopback imitation of a video site on http://127.0.0.1:N (N 0 picks
-a free port) until killed. The sample clips are made by ffmpeg into DIR when
-missing (demo.flv, 5 s; long.flv, 1 min; 320x240 Sorenson video, MP3 44100 Hz
-stereo), then the first line on standard output is
+a free port) until killed. The sample clips (demo, 5 s; long, 1 min; 320x240)
+are made by ffmpeg into DIR when missing: NAME.flv (Sorenson video, MP3 44100
+Hz stereo), NAME.mp4 (H.264, AAC) and NAME-hls/ (index.m3u8 and 2-second
+MPEG-TS segments of the MP4). Then the first line on standard output is
   listening on http://127.0.0.1:PORT
 
 Addresses:
   /watch?v=ID          watch page with a stream map and a title line
   /videoplayback?...   the stream address the page leads to
+  /media/ID/NAME       a file of a modern id's stream: video.mp4, or under hls
+                       index.m3u8 and the segments it names; 404 for other ids
   /bytes?n=N           N test bytes, byte i = 1 + (i * 7) mod 251 (never 0),
                        with options chunked=1 (no Content-Length), break=M
                        (close after M bytes), nulat=K (byte K is 0),
@@ -38,7 +41,7 @@ Addresses:
                        an HTML answer with status C and body TEXT
 
 Video ids: a clip name (demo, long) followed by switches, joined by "-",
-e.g. demo, long-trickle20, demo-chunked-break65536:
+e.g. demo, long-trickle20, demo-chunked-break65536, long-modern-hls:
   chunked      stream without Content-Length (chunked transfer encoding)
   break<N>     stream closes after N bytes; Content-Length gives the full size
   trickle<MS>  stream in 4096-byte pieces, MS ms apart (at most 10000)
@@ -56,6 +59,14 @@ e.g. demo, long-trickle20, demo-chunked-break65536:
   stall<N>     stream sends its headers and N bytes, then falls silent
   nomap        watch page (200, with its title) without a stream map
   loop         stream address answers 302 to itself, for ever
+  modern       watch page of today: no stream map, no title line, but an
+               og:title and a <video> whose <source> is /media/ID/video.mp4;
+               the other switches apply with the MP4 as the stream
+               (localfile: the MP4's own file; nomap: no <video>; notitle:
+               no og:title)
+  hls          with modern only: the <source> is the HLS playlist
+               /media/ID/index.m3u8; gone, relay and loop apply to the
+               playlist, the stream switches to each segment
 Any other id gets a 404 page without a stream map.
 )";
 
