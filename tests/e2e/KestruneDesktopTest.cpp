@@ -261,6 +261,7 @@ protected:
     std::vector<std::string> DesktopFiles() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(DesktopFolder())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
         return names;
     }
 
@@ -376,7 +377,8 @@ TEST_F(TKestruneDesktopTest, CancelDuringTheDownloadDeliversNothing) {
 
 // A page of today (no stream map, the video in an HTML5 element) goes to
 // the resolver: the progress window shows its download by bytes, and the
-// video arrives under the title the resolver gives. The pictures are kept as
+// video arrives under the title the resolver gives; then the same for a page
+// whose video is an HLS playlist of segments. The pictures are kept as
 // e2e-resolver-download.png and e2e-resolver-done.png.
 TEST_F(TKestruneDesktopTest, PageWithoutAStreamMapIsResolvedAndDelivered) {
     StartJob("long-modern-trickle20");
@@ -391,6 +393,13 @@ TEST_F(TKestruneDesktopTest, PageWithoutAStreamMapIsResolvedAndDelivered) {
     EXPECT_TRUE(Desktop->Picture("root", Picture("resolver-done")));
     AnswerMessageBox();
     EXPECT_EQ(DesktopFiles(), std::vector<std::string>{"Test_Pattern_Long_Play__1_minute___1_.AVI"});
+    EXPECT_EQ(Read(DesktopFolder() + DesktopFiles().front()).substr(8, 4), "AVI ");
+
+    StartJob("demo-modern-hls");
+    ASSERT_FALSE(MessageBox(JobSeconds).empty()) << "no message box came for the HLS page";
+    AnswerMessageBox();
+    EXPECT_EQ(DesktopFiles(), (std::vector<std::string>{"Test_Pattern_Demo__5_seconds___1_.AVI",
+                                                        "Test_Pattern_Long_Play__1_minute___1_.AVI"}));
     EXPECT_EQ(Read(DesktopFolder() + DesktopFiles().front()).substr(8, 4), "AVI ");
     CloseProgram();
 }
