@@ -1,5 +1,7 @@
 #include "skinpaint/sSkinProvider.h"
 
+#include <utility>
+
 #include "skin/sGlowHook.h"
 #include "skin/sSkinBroadcast.h"
 #include "skin/sSkinColors.h"
@@ -100,7 +102,16 @@ TsSkinProvider::TsSkinProvider(vcl::TComponent* owner) : vcl::TComponent(owner) 
     FOldWndProc = FForm->WindowProc();
     FForm->SetWindowProc([this](vcl::TMessage& m) { WndProc(m); });
     skin::RegisterProviderForm(FForm);
+    if (FForm->HandleAllocated()) WindowReceived();
     if (FForm->HandleAllocated() && SkinData().UsedManager() && SkinData().UsedManager()->Active()) ApplySkin();
+}
+
+void TsSkinProvider::WindowReceived() {
+    // Only the first form of the program to get a window is asked; the skin
+    // editor feeds its skins to the main form, and to no other.
+    static bool firstAsked = false;
+    if (std::exchange(firstAsked, true) || vcl::Application->MainForm() != FForm) return;
+    if (skin::TsSkinManager* manager = FSkinData->UsedManager()) manager->SetFeedTarget(FForm->Handle());
 }
 
 TsSkinProvider::~TsSkinProvider() {

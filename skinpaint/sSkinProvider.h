@@ -219,6 +219,8 @@ private:
     void RemoveSkin();
     void RefreshSkin();
     void SetupWindow();
+    // The form has its window: the first form to get one may be the live skin feed's target.
+    void WindowReceived();
     void HideSystemMenuStyle(bool hide);
     bool MayPaint() const;
     // The look of a section: min(DrawnActive, States - 1).

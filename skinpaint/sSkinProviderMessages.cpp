@@ -107,7 +107,9 @@ void TsSkinProvider::WndProc(vcl::TMessage& m) {
     }
     if (!Skinned()) {
         CallPrevious(m);
-        if (m.Msg == ui::WM_CREATE && FSkinData->UsedManager() && FSkinData->UsedManager()->Active()) ApplySkin();
+        if (m.Msg != ui::WM_CREATE) return;
+        WindowReceived();
+        if (FSkinData->UsedManager() && FSkinData->UsedManager()->Active()) ApplySkin();
         return;
     }
     // Without its own frame the platform's frame answers the mouse too.
@@ -121,6 +123,7 @@ void TsSkinProvider::WndProc(vcl::TMessage& m) {
         CallPrevious(m);
         // A new window (the form's window made again) has its styles anew.
         FHadSystemMenu = false;
+        WindowReceived();
         SetupWindow();
         return;
     case ui::WM_SHOWWINDOW:

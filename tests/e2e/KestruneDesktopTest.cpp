@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "TDesktopDriver.h"
 #include "TTestProcess.h"
@@ -108,6 +109,7 @@ protected:
         Display = std::make_unique<TXvfbDisplay>();
         Desktop = std::make_unique<TDesktopDriver>(Display->Name());
         Service = std::make_unique<TTestVideoService>();
+        BeforeTheProgram();
         const char* path = getenv("PATH");
         Program = std::make_unique<TTestProcess>(
             std::vector<std::string>{Root + "program/kestrune"},
@@ -150,6 +152,8 @@ protected:
         if (!FirstRun()) std::ofstream(folder + "done.txt") << "Done\n";
     }
     virtual bool FirstRun() const { return false; }
+    // What has to be there when the program starts.
+    virtual void BeforeTheProgram() {}
 
     std::string DesktopFolder() const { return Root + "home/Desktop/"; }
     std::string WorkingFile(const std::string& name) const { return Root + "cache/kestrune_temp_folder/" + name; }
@@ -505,3 +509,52 @@ TEST_F(TFirstRunDesktopTest, CodecPromptAnsweredByKeyboardThenAboutAndAnErrorBox
 }
 
 }  // namespace
+
+// The skin editor waits before the program starts; the program announces its
+// main window to it, and the options text the editor sends (the internal
+// skin's own, with the form in plain pure red) repaints the main window at once.
+// The picture is kept as e2e-skin-feed.png.
+class TSkinFeedDesktopTest : public TKestruneDesktopTest {
+protected:
+    void BeforeTheProgram() override {
+        std::string options = Read(KESTRUNE_INTERNAL_OPTIONS);
+        const size_t form = options.find("[FORM]");
+        // Both looks: the active form shows the hot one.
+        for (const auto& [was, is] : {std::pair<std::string, std::string>{"COLOR=15986410", "COLOR=255"},
+                                      {"GRADIENTPERCENT=100", "GRADIENTPERCENT=0"},
+                                      {"HOTCOLOR=16445673", "HOTCOLOR=255"},
+                                      {"HOTGRADIENTPERCENT=100", "HOTGRADIENTPERCENT=0"}}) {
+            const size_t at = options.find(was, form);
+            ASSERT_NE(at, std::string::npos) << was;
+            options.replace(at, was.size(), is);
+        }
+        std::ofstream(Root + "options.dat", std::ios::binary) << options;
+        Editor = std::make_unique<TTestProcess>(
+            std::vector<std::string>{KESTRUNE_SKINFEED, "Sapphire (internal)", Root + "no-skins", Root + "options.dat",
+                                     "120"},
+            EnvironmentWith({"DISPLAY=" + Display->Name(), "XDG_RUNTIME_DIR=" + Root + "runtime"}, {"KESTRUNE_BACKEND"}),
+            Root + "skinfeed.log");
+        // Its window can be found once it listens for other processes.
+        const std::string socket =
+            Root + "runtime/kestrune-windows-" + std::to_string(getuid()) + "/" + std::to_string(Editor->Id());
+        ASSERT_TRUE(WaitUntil([&] { return fs::exists(socket); }, 30)) << Read(Root + "skinfeed.log");
+    }
+    std::unique_ptr<TTestProcess> Editor;
+};
+
+TEST_F(TSkinFeedDesktopTest, OptionsFedByTheSkinEditorRepaintTheMainWindow) {
+    EXPECT_EQ(Editor->WaitFor(60), std::optional<int>(0)) << Read(Root + "skinfeed.log");
+    EXPECT_EQ(Read(Root + "skinfeed.log"), "taken\n");
+    // The form's colour shows between the controls, left of the Start button.
+    const auto red = [&] {
+        if (!Desktop->Picture(MainWindow, Picture("skin-feed"))) return false;
+        const gfx::TBitmap shown = gfx::ReadPng(Read(Picture("skin-feed")));
+        const TWindowBox box = Desktop->Box(MainWindow);
+        const int border = (box.Width - MainClientSize.X) / 2;
+        const int top = box.Height - MainClientSize.Y - border;
+        const uint8_t* p = shown.ScanLine(top + 150) + shown.BytesPerPixel() * (border + 150);
+        return p[0] == 0 && p[1] == 0 && p[2] == 255;  // blue, green, red
+    };
+    EXPECT_TRUE(WaitUntil(red, 10)) << "the main window was not repainted in the fed colour";
+    CloseProgram();
+}
