@@ -5,6 +5,7 @@
 #include <string>
 
 #include "skin/sSkinManager.h"
+#include "skinpaint/sBlendOps.h"
 #include "skinpaint/sMaskGlyph.h"
 #include "ui/DefWindowProc.h"
 #include "ui/Input.h"
@@ -21,6 +22,9 @@ namespace skinpaint {
 namespace {
 
 const char* const AnimationWindowClass = "TacSBAnimationWindow";
+
+// The fade shows in the frame itself where no layered window can carry it.
+bool InFrame() { return !ui::LayeredWindowsAvailable(); }
 
 bool IsSystemButton(int hitCode) {
     return hitCode == ui::HTMINBUTTON || hitCode == ui::HTMAXBUTTON || hitCode == ui::HTCLOSE;
@@ -148,12 +152,20 @@ void TacSBAnimation::FadeOutTick() {
     FTarget = -1;
     SetEnabled(false);
     DropWindow();
+    if (InFrame()) {
+        FShownAlpha = 0;
+        FHost.HostRepaintButton(*FButton);
+    }
     Free();
 }
 
 void TacSBAnimation::ShowFrame(int alpha) {
-    if (!ui::LayeredWindowsAvailable()) return;
     if (!FPicture) MakePicture();
+    if (InFrame()) {
+        FShownAlpha = std::clamp(alpha, 0, 255);
+        FHost.HostRepaintButton(*FButton);
+        return;
+    }
     if (!FPicture || FPicture->Empty()) return;
     if (!FWindow) MakeWindow();
     if (!FWindow) return;
@@ -179,7 +191,8 @@ void TacSBAnimation::MakePicture() {
         if (restore >= 0) glyph = restore;
     }
     const bool hasGlyph = manager->IsValidImgIndex(glyph);
-    if (hasGlyph && FTarget == 1 && IsSystemButton(FButton->HitCode) && manager->Effects().AllowGlowing()) {
+    if (hasGlyph && FTarget == 1 && IsSystemButton(FButton->HitCode) && manager->Effects().AllowGlowing() &&
+        !InFrame()) {
         const std::string key = manager->Masks[size_t(glyph)].KeyName + "GLOW0";
         const int glow = manager->FindMaskExact("GLOBALINFO", key);
         if (glow >= 0) {
@@ -201,6 +214,13 @@ void TacSBAnimation::MakePicture() {
     const int x = place.Left + (place.Width() - FPicture->Width()) / 2;
     const int y = place.Top + (place.Height() - FPicture->Height()) / 2;
     FPlace = {x, y, x + FPicture->Width(), y + FPicture->Height()};
+}
+
+void TacSBAnimation::DrawInFrame(gfx::TBitmap& frame, gfx::TPoint at) const {
+    if (!InFrame() || !FPicture || FPicture->Empty() || FShownAlpha <= 0) return;
+    const gfx::TPoint place{at.X + (FButton->Bounds.Width() - FPicture->Width()) / 2,
+                            at.Y + (FButton->Bounds.Height() - FPicture->Height()) / 2};
+    LayPremultipliedOver(frame, place, *FPicture, FShownAlpha);
 }
 
 // Click-through, never active, off the taskbar, directly above the frame's

@@ -2,7 +2,10 @@
 // The fade of a title button: a click-through layered window above the frame
 // shows the button's new look (or, hovering a system button, its glow image)
 // and fades it in, holds it while the mouse stays on the button, and fades it
-// out when the frame asks, freeing itself at the end. Main thread only.
+// out when the frame asks, freeing itself at the end. Without layered windows
+// (an X server with no compositing manager) the same frames, with the same
+// timing and alphas, are blended into the frame over the button instead; the
+// glow, which reaches past the button, is not shown then. Main thread only.
 #include <memory>
 
 #include "gfx/TBitmap.h"
@@ -34,6 +37,9 @@ public:
     void Retarget(int state, int stepCount, bool fadeIn);
     // Fades in the look of a new state, or starts the fade-out.
     void ChangeTarget(int state);
+    // Without layered windows: blends the frame last shown over the button,
+    // whose top-left corner stands at `at` in `frame`.
+    void DrawInFrame(gfx::TBitmap& frame, gfx::TPoint at) const;
 
 protected:
     void Timer() override;

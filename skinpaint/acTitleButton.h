@@ -38,6 +38,9 @@ public:
     virtual ui::HWND HostWindow() = 0;
     // The form is minimised: its minimise button shows the restore image.
     virtual bool HostMinimized() = 0;
+    // Draws the button again in the frame, its fade blended in where there
+    // are no layered windows to show the fade above the frame.
+    virtual void HostRepaintButton(const TitleButtonState& button) = 0;
 
 protected:
     ~TacTitleButtonHost() = default;

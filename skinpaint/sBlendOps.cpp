@@ -94,4 +94,20 @@ void DrawAlphaImage(gfx::TBitmap& dst, const gfx::TRect& dstRect, const gfx::TBi
     }
 }
 
+void LayPremultipliedOver(gfx::TBitmap& dst, gfx::TPoint point, const gfx::TBitmap& src, int opacity) {
+    if (!Is32(dst) || !Is32(src)) return;
+    opacity = std::clamp(opacity, 0, 255);
+    const TCopyArea c = ClipCopy(dst, point.X, point.Y, src, 0, 0, src.Width(), src.Height());
+    if (c.Empty()) return;
+    const auto scaled = [opacity](int value) { return (value * opacity + 127) / 255; };
+    for (int row = 0; row < c.H; ++row) {
+        uint8_t* d = gfx::PixelAt32(dst, c.Dx, c.Dy + row);
+        const uint8_t* s = gfx::PixelAt32(src, c.Sx, c.Sy + row);
+        for (int i = 0; i < c.W; ++i, d += 4, s += 4) {
+            const int keep = 255 - scaled(s[3]);
+            for (int k = 0; k < 3; ++k) d[k] = uint8_t(std::min(255, scaled(s[k]) + (d[k] * keep + 127) / 255));
+        }
+    }
+}
+
 }  // namespace skinpaint

@@ -7,7 +7,7 @@
 // made (a parent's cache, where magenta holes are opaque), so it compares the
 // colour alone.
 //
-// All four take the destination and where to put the picture first, then the
+// All of them take the destination and where to put the picture first, then the
 // picture and the part of it to take, then how to lay it.
 #include "gfx/Geometry.h"
 #include "gfx/TBitmap.h"
@@ -42,5 +42,12 @@ void CopyAlphaImage(gfx::TBitmap& dst, const gfx::TRect& dstRect, const gfx::TBi
 // the picture keeps its shading in the tint's colour.
 void DrawAlphaImage(gfx::TBitmap& dst, const gfx::TRect& dstRect, const gfx::TBitmap& src, const gfx::TRect& srcRect,
                     int transparency, TColor tint);
+
+// Lays the whole of src, a picture with premultiplied colours, over dst at
+// point with a constant opacity (0..255), the way a layered window shows over
+// what lies below it: each source byte is first scaled by the opacity, then
+// every colour channel becomes s + d * (255 - source alpha) / 255, rounded.
+// The destination's alpha stays.
+void LayPremultipliedOver(gfx::TBitmap& dst, gfx::TPoint point, const gfx::TBitmap& src, int opacity);
 
 }  // namespace skinpaint

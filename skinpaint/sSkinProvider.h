@@ -178,6 +178,7 @@ public:
     skin::TsCommonData& HostSkinData() override { return *FSkinData; }
     ui::HWND HostWindow() override;
     bool HostMinimized() override;
+    void HostRepaintButton(const TitleButtonState& button) override;
     // TacSysMenuHost
     bool HostHadSystemMenu() override { return FHadSystemMenu; }
     bool HostMakeSkinMenu() override { return FMakeSkinMenu; }

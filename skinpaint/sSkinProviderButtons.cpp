@@ -141,6 +141,7 @@ void TsSkinProvider::DrawButtons(gfx::TBitmap& target, int dx) {
             break;
         }
         DrawTitleButton(target, manager, moved, FDrawnActive, enabled, restore);
+        if (button->Animation) button->Animation->DrawInFrame(target, {moved.Bounds.Left, moved.Bounds.Top});
     }
     for (int i = 0; i < FTitleButtons.Count(); ++i) DrawUserGlyph(target, FTitleButtons.Items(i), dx);
 }
@@ -160,6 +161,10 @@ void TsSkinProvider::DrawButtonDirectly(const TitleButtonState& button) {
     if (!dc) return;
     dc->BitBlt(r.Left, r.Top, r.Width(), r.Height(), picture->Canvas(), r.Left, r.Top);
     ui::ReleaseDC(FForm->Handle(), dc);
+}
+
+void TsSkinProvider::HostRepaintButton(const TitleButtonState& button) {
+    if (FForm->HandleAllocated() && MayPaint()) DrawButtonDirectly(button);
 }
 
 void TsSkinProvider::SetHot(int hitCode) {

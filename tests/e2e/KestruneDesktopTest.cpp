@@ -303,6 +303,35 @@ TEST_F(TKestruneDesktopTest, TypedAddressAndStartDeliverTheVideoToTheDesktopThen
     EXPECT_EQ(settings[3], "1");
 }
 
+// Xvfb runs without a compositing manager, so no layered window can carry the
+// title buttons' fades: the close button under the mouse still turns hot, in
+// the frame itself, and rests again when the mouse leaves. The pictures are
+// kept as e2e-close-rest.png and e2e-close-hot.png.
+TEST_F(TKestruneDesktopTest, TheCloseButtonUnderTheMouseLooksHotWithoutACompositingManager) {
+    const TWindowBox frame = Desktop->Box(MainWindow);
+    // The close button is the rightmost in the title band.
+    const int x = frame.Width - 20, y = 10;
+    const auto shown = [&](const std::string& name) {
+        EXPECT_TRUE(Desktop->Picture(MainWindow, Picture(name)));
+        const gfx::TBitmap picture = gfx::ReadPng(Read(Picture(name)));
+        std::string pixels;
+        for (int dy = -4; dy <= 4; ++dy)
+            pixels.append(reinterpret_cast<const char*>(picture.ScanLine(y + dy) + picture.BytesPerPixel() * (x - 4)),
+                          size_t(picture.BytesPerPixel()) * 9);
+        return pixels;
+    };
+    Desktop->MouseTo(frame.X + frame.Width / 2, frame.Y + frame.Height + 40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string rest = shown("close-rest");
+    Desktop->MouseTo(frame.X + x, frame.Y + y);
+    // The fade takes ten steps of 12 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_NE(shown("close-hot"), rest) << "the close button does not look hot";
+    Desktop->MouseTo(frame.X + frame.Width / 2, frame.Y + frame.Height + 40);
+    EXPECT_TRUE(WaitUntil([&] { return shown("close-rest") == rest; }, 5)) << "the close button stays hot";
+    CloseProgram();
+}
+
 // The skinned check box decides whether the next job opens its video:
 // unticked with the mouse, a job opens nothing; ticked again with the space
 // key (the box is next after the address in the tab order), the next job

@@ -41,6 +41,10 @@ void TDesktopDriver::Click(int x, int y) const {
     OutputOf({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
+void TDesktopDriver::MouseTo(int x, int y) const {
+    OutputOf({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
+
 void TDesktopDriver::Move(const std::string& window, int x, int y) const {
     OutputOf({"xdotool", "windowmove", window, std::to_string(x), std::to_string(y)});
 }

@@ -23,6 +23,7 @@ public:
     TWindowBox Box(const std::string& window) const;
 
     void Click(int x, int y) const;
+    void MouseTo(int x, int y) const;
     // Moves a window's top-left corner to (x, y) of the screen.
     void Move(const std::string& window, int x, int y) const;
     void Type(const std::string& text) const;

@@ -1,11 +1,12 @@
 // The title-button animation on the composed headless desktop, driven by the
 // test clock, with a stand-in frame: the glow faded in and out around a
 // hovered close button, the pressed look at once, the glyph fade where there
-// is no glow, and hosts that go while a button animates.
+// is no glow or no layered window, and hosts that go while a button animates.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PaintTestKit.h"
@@ -60,6 +61,13 @@ public:
     skin::TsCommonData& HostSkinData() override { return Data; }
     ui::HWND HostWindow() override { return Window; }
     bool HostMinimized() override { return Minimized; }
+    // The frame as the fade leaves it over a grey button: its middle pixel,
+    // and the alpha it was drawn with.
+    void HostRepaintButton(const TitleButtonState& button) override {
+        gfx::TBitmap frame = Filled(button.Bounds.Width(), button.Bounds.Height(), Grey);
+        if (button.Animation) button.Animation->DrawInFrame(frame, {0, 0});
+        Repaints.push_back({button.Animation ? button.Animation->ShownAlpha() : -1, Px(frame, 10, 10)});
+    }
 
     static ui::LRESULT Proc(ui::HWND hwnd, ui::UINT msg, ui::WPARAM wParam, ui::LPARAM lParam) {
         if (msg == ui::WM_MOUSELEAVE && Current) {
@@ -77,6 +85,7 @@ public:
     bool Minimized = false;
     TitleButtonState Close;
     int Leaves = 0;
+    std::vector<std::pair<int, uint32_t>> Repaints;
 };
 
 class TitleButtonFade : public ::testing::Test {
@@ -222,7 +231,11 @@ TEST_F(TitleButtonFade, WithoutAGlowTheHotGlyphFadesOverTheButton) {
     }
 }
 
-TEST_F(TitleButtonFade, WithoutLayeredWindowsTheTimingRunsAndNothingShows) {
+// Without layered windows the fade is blended into the frame over the button:
+// the hot glyph (not the glow, which reaches past the button) with the same
+// alphas and timing, the pressed glyph at once, and the frame as it was at
+// the end of the fade-out.
+TEST_F(TitleButtonFade, WithoutLayeredWindowsTheFadeIsBlendedIntoTheFrame) {
     ui::headless::SetLayeredAvailable(false);
     MouseTo(360, 115);
     AnimateTitleButton(Host->Close, 1, 10, *Host, true);
@@ -230,11 +243,24 @@ TEST_F(TitleButtonFade, WithoutLayeredWindowsTheTimingRunsAndNothingShows) {
     EXPECT_EQ(Host->Close.Animation->LayeredWindow(), nullptr);
     Ticks(10);
     EXPECT_EQ(Host->Close.Animation->StepCount(), -1);
-    EXPECT_EQ(Host->Close.Animation->ShownAlpha(), -1);
+    std::vector<int> alphas;
+    for (const auto& [alpha, pixel] : Host->Repaints) alphas.push_back(alpha);
+    EXPECT_EQ(alphas, (std::vector<int>{25, 50, 75, 100, 125, 150, 175, 200, 225, 255}));
+    EXPECT_TRUE(NearMix(Host->Repaints.front().second, Green, 25)) << std::hex << Host->Repaints.front().second;
+    EXPECT_EQ(Host->Repaints.back().second, Green);
+
+    Host->Repaints.clear();
+    AnimateTitleButton(Host->Close, 2, 1, *Host, true);
+    ASSERT_EQ(Host->Repaints.size(), 1u);
+    EXPECT_EQ(Host->Repaints.back(), (std::pair<int, uint32_t>{255, Blue})) << "pressed in one step";
+
+    Host->Repaints.clear();
     MouseTo(10, 10);
     Ticks(20);
     EXPECT_EQ(Host->Close.Animation, nullptr);
     EXPECT_EQ(Host->Leaves, 1);
+    ASSERT_FALSE(Host->Repaints.empty());
+    EXPECT_EQ(Host->Repaints.back(), (std::pair<int, uint32_t>{0, Grey})) << "the frame drawn without the fade at its end";
 }
 
 TEST_F(TitleButtonFade, AHostThatGoesEndsItsAnimationsCleanly) {
