@@ -5,6 +5,7 @@
 #include "app/AppLinks.h"
 #include "app/JobGauges.h"
 #include "app/JobOutcome.h"
+#include "app/LinkDrop.h"
 #include "app/OutputName.h"
 #include "app/ProgramEnd.h"
 #include "app/SettingsFile.h"
@@ -141,6 +142,7 @@ object Form1: TForm1
     TabOrder = 2
     Text = '/'
     DirectInput = False
+    AcceptFiles = True
     Root = 'rfDesktop'
     GlyphMode.Blend = 0
     GlyphMode.Grayed = False
@@ -252,6 +254,7 @@ void TForm1::FormCreate(vcl::TObject*) {
     os::CreateWorkingFolder();
     Converter = new conversion::Tmpegconverter;
     Resolver = new retrieval::TVideoResolver;
+    app::TakeDroppedLinks(*sEdit1);
     Converter->FatalHandler = [](const std::string& message) {
         vcl::ShowMessage(message);
         app::EndProgram();

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "controls/sEditButton.h"
@@ -14,6 +15,8 @@
 #include "ui/Paint.h"
 #include "vcl/TApplication.h"
 #include "vcl/TClassBuilder.h"
+#include "vcl/TCustomForm.h"
+#include "ui/Keys.h"
 
 namespace controls {
 
@@ -52,6 +55,9 @@ const vcl::TClassInfo& TsDirectoryEdit::StaticClass() {
             .String("Root", &TsDirectoryEdit::SetRoot)
             .Bool("NoChangeDir", &TsDirectoryEdit::SetNoChangeDir)
             .Bool("ShowRootBtns", &TsDirectoryEdit::SetShowRootBtns)
+            .Bool("AcceptFiles", &TsDirectoryEdit::SetAcceptFiles)
+            .Bool("MultipleDirs", &TsDirectoryEdit::SetMultipleDirs)
+            .Event("OnDropFiles", &TsDirectoryEdit::SetOnDropFiles)
             .Event("OnButtonClick", &TsDirectoryEdit::SetOnButtonClick)
             .Event("OnBeforeDialog", &TsDirectoryEdit::SetOnBeforeDialog)
             .Event("OnAfterDialog", &TsDirectoryEdit::SetOnAfterDialog)
@@ -89,7 +95,26 @@ void TsDirectoryEdit::SetShowButton(bool value) {
 
 void TsDirectoryEdit::CreateWnd() {
     TsEdit::CreateWnd();
+    if (FAcceptFiles) ui::DragAcceptFiles(FHandle, true);
     SetTextArea();
+}
+
+void TsDirectoryEdit::SetAcceptFiles(bool value) {
+    FAcceptFiles = value;
+    if (HandleAllocated()) ui::DragAcceptFiles(FHandle, value);
+}
+
+// An existing file stands for its folder; anything else for itself.
+void TsDirectoryEdit::TakeDrop(ui::HDROP drop) {
+    const ui::UINT count = FMultipleDirs ? ui::DragQueryFileCount(drop) : std::min<ui::UINT>(1, ui::DragQueryFileCount(drop));
+    std::string text = Text();
+    for (ui::UINT i = 0; i < count; ++i) {
+        std::string item = ui::DragQueryFile(drop, i);
+        if (os::FileExists(item)) item.erase(item.rfind(os::PathDelim) + 1);
+        text = FMultipleDirs && !text.empty() ? text + ";" + item : item;
+    }
+    SetText(text);
+    if (OnDropFiles) OnDropFiles(this);
 }
 
 void TsDirectoryEdit::Loaded() {
@@ -149,6 +174,16 @@ void TsDirectoryEdit::KeyDown(vcl::WORD& key, vcl::TShiftState shift) {
         ButtonClick();
         return;
     }
+    // A default or cancel button of the window reacts to Enter and Esc
+    // first; Enter ends there, Esc goes on to the edit.
+    if (key == ui::VK_RETURN || key == ui::VK_ESCAPE) {
+        if (vcl::TCustomForm* form = vcl::GetParentForm(this)) form->Perform(vcl::CM_DIALOGKEY, key, 0);
+        if (key == ui::VK_RETURN) {
+            TsEdit::KeyDown(key, shift);
+            key = 0;
+            return;
+        }
+    }
     TsEdit::KeyDown(key, shift);
 }
 
@@ -163,6 +198,10 @@ void TsDirectoryEdit::PaintButton() {
 }
 
 void TsDirectoryEdit::WndProc(vcl::TMessage& message) {
+    if (message.Msg == ui::WM_DROPFILES) {
+        if (FAcceptFiles) TakeDrop(reinterpret_cast<ui::HDROP>(message.WParam));
+        return;
+    }
     TsEdit::WndProc(message);
     if (!HandleAllocated()) return;
     switch (message.Msg) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "controls/sEdit.h"
+#include "ui/Drop.h"
 #include "vcl/ShortCuts.h"
 
 namespace controls {
@@ -50,6 +51,12 @@ public:
     void SetNoChangeDir(bool value) { FNoChangeDir = value; }
     bool ShowRootBtns() const { return FShowRootBtns; }
     void SetShowRootBtns(bool value) { FShowRootBtns = value; }
+    // Folders and files dragged from a file manager; with MultipleDirs every
+    // dropped item is collected in the text, separated by ";".
+    bool AcceptFiles() const { return FAcceptFiles; }
+    void SetAcceptFiles(bool value);
+    bool MultipleDirs() const { return FMultipleDirs; }
+    void SetMultipleDirs(bool value) { FMultipleDirs = value; }
 
     vcl::TNotifyEvent OnButtonClick;
     TsDirDialogEvent OnBeforeDialog;
@@ -57,6 +64,9 @@ public:
     void SetOnButtonClick(const vcl::TNotifyEvent& e) { OnButtonClick = e; }
     void SetOnBeforeDialog(const TsDirDialogEvent& e) { OnBeforeDialog = e; }
     void SetOnAfterDialog(const TsDirDialogEvent& e) { OnAfterDialog = e; }
+    // Raised after dropped items were taken over.
+    vcl::TNotifyEvent OnDropFiles;
+    void SetOnDropFiles(const vcl::TNotifyEvent& e) { OnDropFiles = e; }
 
     TsEditButton& Button() const { return *FButton; }
     // What the button does: the folder dialog, and its folder as the text.
@@ -73,6 +83,7 @@ private:
     void SetTextArea();
     void PaintButton();
     void UpdateEditReadOnly();
+    void TakeDrop(ui::HDROP drop);
 
     TsEditButton* FButton = nullptr;
     bool FDirectInput = true;
@@ -85,6 +96,8 @@ private:
     std::string FRoot = "rfDesktop";
     bool FNoChangeDir = false;
     bool FShowRootBtns = false;
+    bool FAcceptFiles = false;
+    bool FMultipleDirs = false;
 };
 
 }  // namespace controls

@@ -21,6 +21,7 @@ inline constexpr unsigned wcLayered = 0x10;  // layered mode, picture, opacity, 
 inline constexpr unsigned wcText = 0x20;
 inline constexpr unsigned wcState = 0x40;  // minimised, maximised or restored
 inline constexpr unsigned wcOwner = 0x80;
+inline constexpr unsigned wcIcon = 0x100;
 
 class TBackend {
 public:

@@ -248,6 +248,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             HICON& slot = wParam == ICON_BIG ? w->IconBig : w->IconSmall;
             const HICON old = std::exchange(slot, reinterpret_cast<HICON>(lParam));
             if (CaptionHeight(w->Style, w->ExStyle) > 0 && VisibleChain(*w)) w->FrameNeeded = true;
+            if (!w->Parent) Sys().Backend().Changed(*w, wcIcon);
             return reinterpret_cast<LRESULT>(old);
         }
         case WM_GETICON:

@@ -1,11 +1,13 @@
 // The directory edit of the main window: the button action through the
 // folder dialog in each of its outcomes, with the window's folder rules;
-// what the keyboard may and may not do; and its looks in one picture.
+// dropped items; what the keyboard may and may not do; and its looks in one
+// picture.
 #include <gtest/gtest.h>
 
 #include "GoldenPicture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "EditTestKit.h"
@@ -14,6 +16,7 @@
 #include "controls/sEditButton.h"
 #include "controls/sShellTreeView.h"
 #include "ui/Clipboard.h"
+#include "ui/Drop.h"
 #include "ui/Headless.h"
 #include "ui/Keys.h"
 #include "vcl/TApplication.h"
@@ -113,6 +116,40 @@ TEST_F(DirectoryEdit, TypingIsRefusedButAltDownOpensTheDialog) {
     Edit().SetReadOnly(true);
     ClickButton();
     EXPECT_FALSE(opened);
+}
+
+// Items dropped from a file manager: an existing file stands for its
+// folder, only the first item counts unless MultipleDirs collects them all,
+// and the window's folder rules follow as for any change.
+TEST_F(DirectoryEdit, DroppedItemsBecomeTheFolder) {
+    const std::string a = Tree.Folder("a"), b = Tree.Folder("b");
+    std::ofstream(a + "/clip.flv") << "x";
+    int drops = 0;
+    Edit().OnDropFiles = [&](vcl::TObject*) { ++drops; };
+    const vcl::TPoint at = Edit().ClientToScreen({20, 5});
+    EXPECT_FALSE(ui::DeliverDrop({at.X, at.Y}, {b})) << "AcceptFiles is off";
+    Edit().SetAcceptFiles(true);
+    const struct {
+        const char* Situation;
+        bool Multiple;
+        std::string Text;
+        std::vector<std::string> Items;
+        std::string Result;
+    } cases[] = {
+        {"a file gives its folder", false, "/", {a + "/clip.flv"}, a + "/"},
+        {"only the first item", false, "/", {b, a}, b + "/"},
+        {"a missing folder stands for itself", false, b + "/", {a + "/gone"}, a + "/gone/"},
+        {"all items after the text", true, a + "/", {b, a + "/clip.flv"}, a + "/;" + b + ";" + a + "/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Situation);
+        Edit().SetMultipleDirs(c.Multiple);
+        Edit().SetText(c.Text);
+        drops = 0;
+        EXPECT_TRUE(ui::DeliverDrop({at.X, at.Y}, c.Items));
+        EXPECT_EQ(Edit().Text(), c.Result);
+        EXPECT_EQ(drops, 1);
+    }
 }
 
 TEST_F(DirectoryEdit, Looks) {

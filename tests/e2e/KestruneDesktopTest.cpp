@@ -26,6 +26,7 @@
 
 #include "TDesktopDriver.h"
 #include "TTestProcess.h"
+#include "TXdndSource.h"
 #include "TXvfbDisplay.h"
 #include "VideoService.h"
 #include "gfx/ImageCodecs.h"
@@ -160,11 +161,15 @@ protected:
 
     // The window system draws the frames itself: equal borders left, right
     // and below the client area, the caption and the top border above it.
-    void ClickClient(const std::string& window, TClientPoint clientSize, TClientPoint at) {
+    TClientPoint OnScreen(const std::string& window, TClientPoint clientSize, TClientPoint at) const {
         const TWindowBox box = Desktop->Box(window);
         const int border = (box.Width - clientSize.X) / 2;
         const int top = box.Height - clientSize.Y - border;
-        Desktop->Click(box.X + border + at.X, box.Y + top + at.Y);
+        return {box.X + border + at.X, box.Y + top + at.Y};
+    }
+    void ClickClient(const std::string& window, TClientPoint clientSize, TClientPoint at) {
+        const TClientPoint screen = OnScreen(window, clientSize, at);
+        Desktop->Click(screen.X, screen.Y);
     }
 
     void StartJob(const std::string& videoId, const std::string& picture = {}) {
@@ -301,6 +306,38 @@ TEST_F(TKestruneDesktopTest, TypedAddressAndStartDeliverTheVideoToTheDesktopThen
     ASSERT_EQ(settings.size(), 4u);
     EXPECT_EQ(settings[0], DesktopFolder());
     EXPECT_EQ(settings[3], "1");
+}
+
+// What a file manager and a web browser drop: a file from a folder whose
+// name has a blank onto the output edit gives that folder, a link onto the
+// address edit becomes the address, and Start delivers the video there. The
+// picture with both edits filled is kept as e2e-drops.png.
+TEST_F(TKestruneDesktopTest, AFolderAndALinkDroppedOnTheEditsMakeTheJob) {
+    const std::string folder = Root + "home/My Clips/";
+    fs::create_directories(folder);
+    std::ofstream(folder + "notes.txt") << "x\n";
+    const unsigned long window = std::stoul(MainWindow);
+    std::string why;
+    const TClientPoint output = OnScreen(MainWindow, MainClientSize, {100, 210});
+    EXPECT_TRUE(DropOnWindow(Display->Name(), window, output.X, output.Y, "text/uri-list",
+                             "# from a file manager\r\nfile://" + Root.substr(0, Root.size() - 1) +
+                                 "/home/My%20Clips/notes.txt\r\n",
+                             why))
+        << why;
+    const TClientPoint address = OnScreen(MainWindow, MainClientSize, AddressEdit);
+    EXPECT_TRUE(DropOnWindow(Display->Name(), window, address.X, address.Y, "text/plain",
+                             Service->WatchUrl("demo") + "\nsecond line", why))
+        << why;
+    const TClientPoint label = OnScreen(MainWindow, MainClientSize, {20, 70});
+    EXPECT_FALSE(DropOnWindow(Display->Name(), window, label.X, label.Y, "text/uri-list", "file:///tmp\r\n", why))
+        << "a drop beside the edits is taken";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Desktop->Picture(MainWindow, Picture("drops")));
+    ClickClient(MainWindow, MainClientSize, StartButton);
+    ASSERT_FALSE(MessageBox(JobSeconds).empty()) << "no message box came";
+    AnswerMessageBox();
+    EXPECT_TRUE(fs::exists(folder + "Test_Pattern_Demo__5_seconds_.AVI"));
+    CloseProgram();
 }
 
 // Xvfb runs without a compositing manager, so no layered window can carry the

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 #include <X11/extensions/shape.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -93,6 +94,7 @@ TX11Backend::TX11Backend() {
     int event = 0, error = 0;
     FHasShape = XShapeQueryExtension(FDisplay, &event, &error);
     FClipboard = std::make_unique<TX11Clipboard>(FDisplay, FRoot);
+    FDropTarget = std::make_unique<TX11DropTarget>(FDisplay, *FClipboard);
 }
 
 TX11Backend::~TX11Backend() {
@@ -100,6 +102,7 @@ TX11Backend::~TX11Backend() {
     for (auto& [id, cursor] : FCursors) XFreeCursor(FDisplay, cursor);
     if (FGc24) XFreeGC(FDisplay, FGc24);
     if (FGc32) XFreeGC(FDisplay, FGc32);
+    FDropTarget.reset();
     FClipboard.reset();
     XCloseDisplay(FDisplay);
 }
@@ -183,6 +186,16 @@ void TX11Backend::CreateNative(TWindow& w) {
                           unsigned(std::max(w.Rect.Height(), 1)), 0, depth, InputOutput, visual, mask, &attrs);
     Atom protocols[] = {Intern("WM_DELETE_WINDOW")};
     XSetWMProtocols(FDisplay, n.Xid, protocols, 1);
+    FDropTarget->Announce(n.Xid);
+    // The desktop's task list and window switcher tell the program by these.
+    const long pid = long(getpid());
+    XChangeProperty(FDisplay, n.Xid, Intern("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0) {
+        XTextProperty machine{reinterpret_cast<unsigned char*>(host), XA_STRING, 8, std::strlen(host)};
+        XSetWMClientMachine(FDisplay, n.Xid, &machine);
+    }
     XClassHint cls{const_cast<char*>("kestrune"), const_cast<char*>("Kestrune")};
     XSetClassHint(FDisplay, n.Xid, &cls);
     // No decorations: the window system draws every frame itself.
@@ -194,6 +207,7 @@ void TX11Backend::CreateNative(TWindow& w) {
     TNative& stored = FWindows[w.Handle] = n;
     ApplyHints(w, stored);
     ApplyTitle(w, stored);
+    ApplyIcon(w, stored);
     ApplyShape(w, stored);
     if (FCurrentCursor) XDefineCursor(FDisplay, stored.Xid, FCurrentCursor);
 }
@@ -243,6 +257,35 @@ void TX11Backend::ApplyTitle(TWindow& w, TNative& n) {
     XChangeProperty(FDisplay, n.Xid, Intern("_NET_WM_NAME"), Intern("UTF8_STRING"), 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));
     XStoreName(FDisplay, n.Xid, CommonLatin(w.Text).c_str());
+}
+
+// The window's own icon, else its class's, as _NET_WM_ICON: width, height,
+// then non-premultiplied ARGB pixels, one to a long as Xlib takes 32-bit data.
+// A window with no icon of its own (a menu, a glow) gets none.
+void TX11Backend::ApplyIcon(TWindow& w, TNative& n) {
+    const HICON icon = w.IconBig       ? w.IconBig
+                       : w.IconSmall   ? w.IconSmall
+                       : w.Class->Info.Icon ? w.Class->Info.Icon
+                                            : w.Class->Info.IconSmall;
+    if (!icon || icon->Empty() || n.OverrideRedirect) return;
+    gfx::TBitmap pixels;
+    pixels.Assign(*icon);
+    const bool ownAlpha = pixels.PixelFormat() == gfx::pf32bit;
+    pixels.SetPixelFormat(gfx::pf32bit);
+    std::vector<long> data = {long(pixels.Width()), long(pixels.Height())};
+    bool anyAlpha = false;
+    for (int y = 0; y < pixels.Height(); ++y) {
+        const uint8_t* p = pixels.ScanLine(y);
+        for (int x = 0; x < pixels.Width(); ++x, p += 4) {
+            anyAlpha |= ownAlpha && p[3] != 0;
+            data.push_back(long(uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]));
+        }
+    }
+    // A picture whose alpha says nothing is opaque.
+    if (!anyAlpha)
+        for (size_t i = 2; i < data.size(); ++i) data[i] |= long(0xFF000000u);
+    XChangeProperty(FDisplay, n.Xid, Intern("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
 }
 
 void TX11Backend::ApplyShape(TWindow& w, TNative& n) {
@@ -320,6 +363,7 @@ void TX11Backend::Changed(TWindow& w, unsigned what) {
     if (what & (wcRegion | wcLayered)) ApplyShape(w, n);
     if (what & wcText) ApplyTitle(w, n);
     if (what & wcOwner) ApplyHints(w, n);
+    if (what & wcIcon) ApplyIcon(w, n);
     if (what & (wcVisible | wcState | wcLayered)) ApplyVisibility(w, n);
     if ((what & (wcLayered | wcSize)) && w.Surface) PutPixels(w, n, {0, 0, w.Surface->Width(), w.Surface->Height()});
     XFlush(FDisplay);
@@ -536,6 +580,7 @@ void TX11Backend::Handle(XEvent& ev) {
             }
             break;
         case ClientMessage:
+            if (FDropTarget->Handle(ev.xclient, n.Xid)) break;
             if (Atom(ev.xclient.data.l[0]) == Intern("WM_DELETE_WINDOW")) DeliverCloseRequest(hwnd);
             break;
         default: break;

@@ -17,6 +17,7 @@
 
 #include "ui/Backend.h"
 #include "ui/x11/X11Clipboard.h"
+#include "ui/x11/X11Drop.h"
 
 namespace ui {
 
@@ -72,6 +73,7 @@ private:
     void DestroyNative(HWND hwnd);
     void Place(TWindow& w, TNative& n);
     void ApplyVisibility(TWindow& w, TNative& n);
+    void ApplyIcon(TWindow& w, TNative& n);
     void ApplyShape(TWindow& w, TNative& n);
     void ApplyTitle(TWindow& w, TNative& n);
     void ApplyHints(TWindow& w, TNative& n);
@@ -97,6 +99,7 @@ private:
     Cursor FCurrentCursor = 0;
     std::map<std::string, Atom> FAtoms;
     std::unique_ptr<TX11Clipboard> FClipboard;
+    std::unique_ptr<TX11DropTarget> FDropTarget;
     int64_t FCompositorCheckedAt = -1000000;
     bool FCompositor = false;
     HWND FFocusHwnd = nullptr;  // our window that has the X keyboard focus

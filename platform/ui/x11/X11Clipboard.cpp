@@ -73,7 +73,12 @@ void TX11Clipboard::Answer(const XSelectionRequestEvent& req) {
 }
 
 std::string TX11Clipboard::Read(Atom target) {
-    XConvertSelection(FDisplay, FClipboardAtom, target, FProperty, FHelper, CurrentTime);
+    const std::string text = ReadSelection(FClipboardAtom, target, CurrentTime);
+    return target == XA_STRING ? CommonLatin(text) : Utf8ToCp1252(text);
+}
+
+std::string TX11Clipboard::ReadSelection(Atom selection, Atom target, Time time) {
+    XConvertSelection(FDisplay, selection, target, FProperty, FHelper, time);
     XFlush(FDisplay);
     // The owner answers through the server; a second is plenty, and an owner
     // that never answers must not hang the program.
@@ -98,7 +103,7 @@ std::string TX11Clipboard::Read(Atom target) {
         data && format == 8 && type != FIncr)
         text.assign(reinterpret_cast<const char*>(data), count);
     if (data) XFree(data);
-    return target == XA_STRING ? CommonLatin(text) : Utf8ToCp1252(text);
+    return text;
 }
 
 std::string TX11Clipboard::Text() {

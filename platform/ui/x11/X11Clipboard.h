@@ -23,6 +23,10 @@ public:
     // selection); false for any other event.
     bool Handle(const XEvent& ev);
 
+    // What another program's selection holds as `target`, bytes as they
+    // come; empty when nobody answers within a second.
+    std::string ReadSelection(Atom selection, Atom target, Time time);
+
 private:
     void Answer(const XSelectionRequestEvent& req);
     std::string Read(Atom target);
