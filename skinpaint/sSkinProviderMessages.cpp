@@ -7,6 +7,7 @@
 // frame for the next WM_NCPAINT, which is ours). So the provider does not pass
 // WM_NCACTIVATE on at all; the framework keeps no other state from it, and the
 // plain caption is never drawn to be hidden again.
+#include "rtl/TScopeExit.h"
 #include "skin/sFadeSwitch.h"
 #include "skin/sSkinManager.h"
 #include "skinpaint/acGlowEffect.h"
@@ -314,7 +315,12 @@ void TsSkinProvider::LeftButtonUp(vcl::TMessage& m) {
     const ui::HWND handle = FForm->Handle();
     switch (hit) {
     case ui::HTMINBUTTON:
-        if (onMin) ui::SendMessage(handle, ui::WM_SYSCOMMAND, HostMinimized() ? ui::SC_RESTORE : ui::SC_MINIMIZE, 0);
+        if (onMin) {
+            // The button acts at once, as the system menu's Minimize does.
+            FNoAnimation = true;
+            const rtl::TScopeExit animateAgain([this] { FNoAnimation = false; });
+            ui::SendMessage(handle, ui::WM_SYSCOMMAND, HostMinimized() ? ui::SC_RESTORE : ui::SC_MINIMIZE, 0);
+        }
         break;
     case ui::HTMAXBUTTON:
         if (EnabledMax(w) || EnabledRestore(w))

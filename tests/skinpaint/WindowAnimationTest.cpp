@@ -368,6 +368,23 @@ TEST_F(WindowAnimation, WithoutLayeredWindowsShowAndHideHappenAtOnce) {
     EXPECT_TRUE(Frames.empty());
 }
 
+// The title button's minimise is the system menu's: at once, no picture
+// moving to the taskbar, and no time spent.
+TEST_F(WindowAnimation, TheMinimiseButtonMinimisesWithoutAnimation) {
+    TsSkinProvider& provider = MakeShown();
+    const gfx::TRect w = FormRect();
+    const gfx::TRect& button = provider.MinButton.Bounds;
+    const int64_t start = ui::GetTickCount();
+    ui::headless::MouseMove(w.Left + (button.Left + button.Right) / 2, w.Top + (button.Top + button.Bottom) / 2);
+    ui::headless::MouseDown();
+    ui::headless::MouseUp();
+    Pump();
+    EXPECT_TRUE(ui::IsIconic(Form->Handle()));
+    EXPECT_TRUE(Frames.empty());
+    EXPECT_EQ(int64_t(ui::GetTickCount()), start);
+    EXPECT_FALSE(provider.NoAnimation());
+}
+
 TEST_F(WindowAnimation, MinimiseMovesThePictureToTheTaskbarAndRestoreBringsItBack) {
     MakeShown();
     const gfx::TRect r = FormRect();
