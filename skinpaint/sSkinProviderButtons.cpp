@@ -65,7 +65,7 @@ ui::LRESULT TsSkinProvider::FrameHitTest(gfx::TPoint screen) {
         if (right) return ui::HTRIGHT;
     }
     if (y < g.TitleHeight()) {
-        if (g.HasSystemMenu && g.HasCaption && FSkinData->UsedManager()) {
+        if (ShowsTitleIcon(g) && FSkinData->UsedManager()) {
             const gfx::TRect icon =
                 TitleIconRect(g, FSkinData->UsedManager()->GlobalInfo, FTitleIcon.Width(), FTitleIcon.Height());
             if (icon.Contains(x, y)) return ui::HTSYSMENU;
@@ -83,6 +83,10 @@ ui::LRESULT TsSkinProvider::FrameHitTest(gfx::TPoint screen) {
     }
     return ui::HTCLIENT;
 }
+
+// A window without the application icon (ShowAppIcon off) has its caption
+// where the icon would be, and no icon to click for the system menu.
+bool TsSkinProvider::ShowsTitleIcon(const TFormGeometry& g) const { return FShowAppIcon && g.HasSystemMenu && g.HasCaption; }
 
 bool TsSkinProvider::KeepsOwnHit(ui::LRESULT code) { return IsTitleButtonCode(code) || code == ui::HTSYSMENU; }
 

@@ -78,7 +78,7 @@ void TsSkinProvider::PaintTitle(gfx::TBitmap& picture, const TFormGeometry& g) {
     const bool anyButton = CloseButton.State >= 0 || MaxButton.State >= 0 || MinButton.State >= 0;
 
     TCaptionParams caption;
-    if (g.HasSystemMenu && g.HasCaption) {
+    if (ShowsTitleIcon(g)) {
         const gfx::TRect icon = TitleIconRect(g, manager.GlobalInfo, FTitleIcon.Width(), FTitleIcon.Height());
         DrawTitleIcon(picture, icon, FTitleIcon.Glyph(), FormIcon(*FForm));
         caption.IconWidth = icon.Width();
