@@ -28,6 +28,8 @@ const vcl::TClassInfo& TsGlyphMode::StaticClass() {
         vcl::TClassBuilder<TsGlyphMode>("TsGlyphMode", vcl::TPersistent::StaticClass())
             .Reference<vcl::TCustomImageList>("Images", &TsGlyphMode::SetImages)
             .Int("ImageIndex", &TsGlyphMode::SetImageIndex)
+            .Int("ImageIndexHot", &TsGlyphMode::SetImageIndexHot)
+            .Int("ImageIndexPressed", &TsGlyphMode::SetImageIndexPressed)
             .Int("Blend", &TsGlyphMode::SetBlend)
             .Bool("Grayed", &TsGlyphMode::SetGrayed)
             .String("Hint", &TsGlyphMode::SetHint)
@@ -47,6 +49,23 @@ void TsGlyphMode::SetImageIndex(int value) {
     if (value == FImageIndex) return;
     FImageIndex = value;
     FButton.UpdatePicture();
+}
+
+void TsGlyphMode::SetImageIndexHot(int value) {
+    FImageIndexHot = value;
+    FButton.UpdatePicture();
+}
+
+void TsGlyphMode::SetImageIndexPressed(int value) {
+    FImageIndexPressed = value;
+    FButton.UpdatePicture();
+}
+
+int TsGlyphMode::ImageIndexFor(int state) const {
+    const auto valid = [this](int index) { return FImages && index >= 0 && index < FImages->Count(); };
+    if (state == 1 && valid(FImageIndexHot)) return FImageIndexHot;
+    if (state == 2 && valid(FImageIndexPressed)) return FImageIndexPressed;
+    return FImageIndex;
 }
 
 int TsGlyphMode::Blend() const { return FButton.Blend(); }
@@ -71,6 +90,8 @@ TsEditButton::TsEditButton(vcl::TComponent* owner) : TsSpeedButton(owner) {
     SetDisabledGlyphKind(dgBlended);
     SkinData().SetSkinSection("SPEEDBUTTON_SMALL");
     SetWidth(22);
+    // Only the mouse coming and going fades; a press shows at once.
+    SetAnimatEvents(skinpaint::AnimatSet(skinpaint::aeMouseEnter) | skinpaint::AnimatSet(skinpaint::aeMouseLeave));
     UpdatePicture();
 }
 

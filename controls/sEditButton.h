@@ -20,9 +20,10 @@ inline constexpr int ebpFolder = 1;
 
 class TsEditButton;
 
-// What the button shows: an image of a list when Images holds ImageIndex,
-// else the built-in picture; its transparency and greyness at rest, and its
-// hint.
+// What the button shows: an image of a list when Images holds ImageIndex
+// (ImageIndexHot and ImageIndexPressed for those states, where the list
+// holds them), else the built-in picture; its transparency and greyness at
+// rest, and its hint.
 class TsGlyphMode : public vcl::TPersistent {
 public:
     explicit TsGlyphMode(TsEditButton& button) : FButton(button) {}
@@ -33,6 +34,12 @@ public:
     void SetImages(vcl::TCustomImageList* value);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int value);
+    int ImageIndexHot() const { return FImageIndexHot; }
+    void SetImageIndexHot(int value);
+    int ImageIndexPressed() const { return FImageIndexPressed; }
+    void SetImageIndexPressed(int value);
+    // The list's image for a state (0 normal, 1 hot, 2 pressed), -1 for none.
+    int ImageIndexFor(int state) const;
     int Blend() const;
     void SetBlend(int value);
     bool Grayed() const;
@@ -44,6 +51,8 @@ private:
     TsEditButton& FButton;
     vcl::TCustomImageList* FImages = nullptr;
     int FImageIndex = -1;
+    int FImageIndexHot = -1;
+    int FImageIndexPressed = -1;
 };
 
 class TsEditButton : public TsSpeedButton {
@@ -62,6 +71,7 @@ public:
 
 protected:
     void Notification(vcl::TComponent* component, vcl::TOperation operation) override;
+    int ImageIndexFor(int state) const override { return FMode.ImageIndexFor(state); }
 
 private:
     int FBuiltInEntry = ebpFolder;

@@ -134,6 +134,8 @@ protected:
     void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     void MouseMove(vcl::TShiftState shift, int x, int y) override;
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+    // The image of the list that a state shows: ImageIndex for all of them.
+    virtual int ImageIndexFor(int) const { return FImageIndex; }
 
 private:
     void BindToSkin();
@@ -164,8 +166,9 @@ private:
     void PaintArrowPart(gfx::TBitmap& picture, const skinpaint::ParentBackground& behind);
     void PaintCaption(gfx::TBitmap& picture, int state);
     void PaintGlyph(gfx::TBitmap& picture, int state);
-    // The image list's picture at ImageIndex, when Glyph is empty; else null.
-    const gfx::TBitmap* ListImage() const;
+    // The image list's picture for a state (0 normal, 1 hot, 2 pressed),
+    // when Glyph is empty; else null.
+    const gfx::TBitmap* ListImage(int state) const;
     void PaintUnskinned(gfx::TCanvas& canvas);
 
     skin::TsCtrlSkinData FSkinData;

@@ -66,7 +66,7 @@ TsButtonLayout TsSpeedButton::LayoutFor(int state) {
     if (!FGlyph.Empty()) {
         b.GlyphWidth = FGlyph.Width() / FNumGlyphs;
         b.GlyphHeight = FGlyph.Height();
-    } else if (ListImage()) {
+    } else if (ListImage(0)) {
         b.GlyphWidth = FImages->Width() / FNumGlyphs;
         b.GlyphHeight = FImages->Height();
     }
@@ -103,13 +103,14 @@ void TsSpeedButton::PaintCaption(gfx::TBitmap& picture, int state) {
                                 TextFormat(FTextAlignment, UseRightToLeftReading()), r);
 }
 
-const gfx::TBitmap* TsSpeedButton::ListImage() const {
-    if (!FGlyph.Empty() || !FImages || FImageIndex < 0 || FImageIndex >= FImages->Count()) return nullptr;
-    return &FImages->Image(FImageIndex);
+const gfx::TBitmap* TsSpeedButton::ListImage(int state) const {
+    const int index = ImageIndexFor(state);
+    if (!FGlyph.Empty() || !FImages || index < 0 || index >= FImages->Count()) return nullptr;
+    return &FImages->Image(index);
 }
 
 void TsSpeedButton::PaintGlyph(gfx::TBitmap& picture, int state) {
-    if (const gfx::TBitmap* image = ListImage()) {
+    if (const gfx::TBitmap* image = ListImage(state)) {
         // The list keeps its pictures with alpha; a disabled one at half strength.
         const bool faded = !Enabled() && (FDisabledGlyphKind & dgBlended);
         skinpaint::DrawAlphaImage(picture, GlyphBounds(state), *image, {0, 0, image->Width(), image->Height()},
