@@ -39,9 +39,7 @@ private:
 
 std::unique_ptr<skin::TacProvider> TsFormAdapter::AdaptForm(vcl::TCustomForm& form) {
     if (form.Perform(skin::SKIN_COMMAND_MESSAGE, skin::SkinCommandWParam(skin::SKC_GET_PROVIDER), 0)) return nullptr;
-    auto* provider = new TsSkinProvider(&form);
-    provider->SetUseGlobalColor(false);
-    provider->SetMakeSkinMenu(false);
+    TsSkinProvider* provider = TsSkinProvider::MakeAutomatic(form);
     provider->RedrawWindowNow();
     return std::make_unique<TFormProvider>(provider);
 }

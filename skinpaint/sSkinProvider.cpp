@@ -82,7 +82,12 @@ bool& TsSkinProvider::ButtonPressed() {
     return pressed;
 }
 
-TsSkinProvider::TsSkinProvider(vcl::TComponent* owner) : vcl::TComponent(owner) {
+TsSkinProvider::TsSkinProvider(vcl::TComponent* owner) : TsSkinProvider(owner, true) {}
+
+TsSkinProvider* TsSkinProvider::MakeAutomatic(vcl::TCustomForm& form) { return new TsSkinProvider(&form, false); }
+
+TsSkinProvider::TsSkinProvider(vcl::TComponent* owner, bool placed)
+    : vcl::TComponent(owner), FUseGlobalColor(placed) {
     FForm = dynamic_cast<vcl::TCustomForm*>(owner);
     if (!FForm) throw vcl::EAbort("TsSkinProvider component may be used with forms only!");
     CloseButton.HitCode = int(ui::HTCLOSE);

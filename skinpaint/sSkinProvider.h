@@ -76,6 +76,9 @@ class TsSkinProvider : public vcl::TComponent, public TacTitleButtonHost, public
 public:
     // Attaches to the owner, which must be a form.
     explicit TsSkinProvider(vcl::TComponent* owner);
+    // The provider the dialog hook gives a form without one: the form keeps
+    // its own colour from the start, and no skin menu is added.
+    static TsSkinProvider* MakeAutomatic(vcl::TCustomForm& form);
     ~TsSkinProvider() override;
 
     static const vcl::TClassInfo& StaticClass();
@@ -194,6 +197,8 @@ protected:
     void Loaded() override;
 
 private:
+    // `placed`: put on the form by its layout, rather than by the dialog hook.
+    TsSkinProvider(vcl::TComponent* owner, bool placed);
     void WndProc(vcl::TMessage& message);
     void CallPrevious(vcl::TMessage& message);
     // The skin commands; false for those the form goes on with.

@@ -404,13 +404,14 @@ TEST_F(SkinProvider, OwnTitleButtonsSitLeftOfTheSystemButtons) {
 }
 
 // A window of the program without a provider of its own gets one from the
-// manager's dialog hook when it is activated, and wears the skin's frame.
+// manager's dialog hook when it is activated, and wears the skin's frame;
+// its own colour is never the skin's, and it keeps it when the skin goes.
 TEST_F(SkinProvider, FormsWithoutAProviderGetOneFromTheDialogHook) {
     InstallSkinEngine();
     auto* form = new vcl::TForm(vcl::Application);
     Forms.push_back(form);
     form->ReadLayout("object AboutBox: TForm\n  BorderStyle = bsDialog\n  Caption = 'About'\n"
-                     "  ClientWidth = 250\n  ClientHeight = 150\nend\n");
+                     "  Color = clTeal\n  ClientWidth = 250\n  ClientHeight = 150\nend\n");
     form->Show();
     Pump();
     const auto* provider = reinterpret_cast<TsSkinProvider*>(ui::SendMessage(
@@ -424,6 +425,10 @@ TEST_F(SkinProvider, FormsWithoutAProviderGetOneFromTheDialogHook) {
     ASSERT_EQ(cache.Width(), shown.Width());
     const int x = shown.Width() / 2, y = 10;
     EXPECT_EQ(std::memcmp(shown.ScanLine(y) + x * 4, cache.ScanLine(y) + x * 4, 3), 0);
+    EXPECT_EQ(form->Color(), gfx::clTeal);
+    ui::SendMessage(form->Handle(), skin::SKIN_COMMAND_MESSAGE, skin::SkinCommandWParam(skin::SKC_REMOVE_SKIN),
+                    reinterpret_cast<ui::LPARAM>(Manager));
+    EXPECT_EQ(form->Color(), gfx::clTeal);
     skin::SetWindowAdapter(nullptr);
 }
 
