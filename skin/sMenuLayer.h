@@ -5,6 +5,10 @@
 // the framework's plain look.
 #include <memory>
 
+namespace vcl {
+class TComponent;
+}
+
 namespace skin {
 
 class TsSkinManager;
@@ -18,6 +22,9 @@ public:
     // The menus of the whole program are hooked while a skin is applied and
     // unhooked once none is.
     virtual void UpdateActive() = 0;
+    // Hooks (or unhooks) the menus among the components of `owner`: its popup
+    // menus and its loose menu items.
+    virtual void HookMenusOf(vcl::TComponent& owner, bool flag) = 0;
 };
 
 using TacMenuLayerFactory = std::unique_ptr<TacMenuLayer> (*)(TsSkinManager& manager);

@@ -111,7 +111,7 @@ TsSkinableMenus::TsSkinableMenus(skin::TsSkinManager& manager) : FManager(manage
 
 TsSkinableMenus::~TsSkinableMenus() {
     std::erase(Layers(), this);
-    if (FMenusHooked && vcl::Application) HookAll(false);
+    if (FMenusHooked && vcl::Application) HookMenusOf(*vcl::Application, false);
 }
 
 TsSkinableMenus* TsSkinableMenus::Default() {
@@ -156,8 +156,8 @@ void TsSkinableMenus::HookMenuItems(vcl::TMenuItem& item, bool flag) {
     }
 }
 
-void TsSkinableMenus::HookAll(bool flag) {
-    EachComponent(*vcl::Application, [&](vcl::TComponent& component) {
+void TsSkinableMenus::HookMenusOf(vcl::TComponent& owner, bool flag) {
+    EachComponent(owner, [&](vcl::TComponent& component) {
         if (auto* menu = dynamic_cast<vcl::TPopupMenu*>(&component))
             HookPopupMenu(*menu, flag);
         else if (auto* item = dynamic_cast<vcl::TMenuItem*>(&component); item && !item->GetParentMenu())
@@ -171,7 +171,7 @@ void TsSkinableMenus::UpdateActive() {
     if (applied == FMenusHooked && (!applied || FHookedPopups == FManager.SkinnedPopups())) return;
     FMenusHooked = applied;
     FHookedPopups = FManager.SkinnedPopups();
-    if (vcl::Application) HookAll(applied);
+    if (vcl::Application) HookMenusOf(*vcl::Application, applied);
 }
 
 int TsSkinableMenus::IconColumnWidthOf(vcl::TMenuItem& firstItem) const {

@@ -80,6 +80,7 @@ public:
     // TacMenuLayer
     void SkinChanging() override;
     void UpdateActive() override;
+    void HookMenusOf(vcl::TComponent& owner, bool flag) override;
 
     // The handlers the hooked items call.
     void MeasureMenuItem(vcl::TMenuItem& item, gfx::TCanvas& canvas, int& width, int& height);
@@ -109,7 +110,6 @@ public:
 
 private:
     bool Skinned() const;
-    void HookAll(bool flag);
     void PaintNormalItem(vcl::TMenuItem& item, gfx::TCanvas& canvas, const gfx::TRect& rect, vcl::TOwnerDrawState state,
                          gfx::TBitmap* background, int extraLine);
     void DrawMenuDivider(gfx::TCanvas& canvas, const gfx::TRect& rect, gfx::TBitmap* background, int extraLine);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "skin/sGlowHook.h"
+#include "skin/sMenuLayer.h"
 #include "skin/sSkinBroadcast.h"
 #include "skin/sSkinColors.h"
 #include "skin/sSkinManager.h"
@@ -258,7 +259,16 @@ void TsSkinProvider::ApplySkin() {
     if (!FSkinData->IsSkinned() || !FForm->HandleAllocated()) return;
     SetupWindow();
     AdaptControls();
+    HookMenus();
     RedrawWindowNow();
+}
+
+// The form's menus, those made after the skin came included, are skinned
+// while its binding is: at every apply, refresh and activation.
+void TsSkinProvider::HookMenus() {
+    skin::TsSkinManager* manager = FSkinData->UsedManager();
+    if (!manager || !manager->SkinableMenus()) return;
+    manager->SkinableMenus()->HookMenusOf(*FForm, FSkinData->IsSkinned() && manager->SkinnedPopups());
 }
 
 void TsSkinProvider::RemoveSkin() {
@@ -274,6 +284,8 @@ void TsSkinProvider::RemoveSkin() {
     ui::SetWindowRgn(window, nullptr, true);
     RegionRuns.clear();
     if (FAdapter) FAdapter->RestoreLabels();
+    if (skin::TsSkinManager* manager = FSkinData->UsedManager(); manager && manager->SkinableMenus())
+        manager->SkinableMenus()->HookMenusOf(*FForm, false);
     if (FUseGlobalColor && !FSkinData->CustomColor()) FForm->SetColor(gfx::clBtnFace);
     if (FSkinData->CachePicture) FSkinData->CachePicture->SetSize(0, 0);
     ButtonsBackground.SetSize(0, 0);
@@ -288,6 +300,7 @@ void TsSkinProvider::RefreshSkin() {
     CaptionGlowActive.SetSize(0, 0);
     CaptionGlowInactive.SetSize(0, 0);
     if (skin::TsSkinManager* manager = FSkinData->UsedManager()) CaptionSectionIndex = manager->FindSection("CAPTION");
+    HookMenus();
     if (!Skinned() || !FForm->HandleAllocated()) return;
     ChooseTitleButtonImages(*FSkinData->UsedManager(), Buttons(),
                             ui::GetWindowLongPtr(FForm->Handle(), ui::GWL_EXSTYLE) & ui::WS_EX_CONTEXTHELP,

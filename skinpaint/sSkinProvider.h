@@ -228,6 +228,7 @@ private:
     // The form has its window: the first form to get one may be the live skin feed's target.
     void WindowReceived();
     bool ShowsTitleIcon(const TFormGeometry& g) const;
+    void HookMenus();
     void HideSystemMenuStyle(bool hide);
     bool MayPaint() const;
     // The look of a section: min(DrawnActive, States - 1).

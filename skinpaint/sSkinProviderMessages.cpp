@@ -9,6 +9,7 @@
 // plain caption is never drawn to be hidden again.
 #include "rtl/TScopeExit.h"
 #include "skin/sFadeSwitch.h"
+#include "skin/sMenuLayer.h"
 #include "skin/sSkinManager.h"
 #include "skinpaint/acGlowEffect.h"
 #include "skinpaint/sSkinProvider.h"
@@ -50,7 +51,10 @@ bool TsSkinProvider::SkinCommand(vcl::TMessage& m) {
     const bool addressed = m.LParam == reinterpret_cast<ui::LPARAM>(FSkinData->UsedManager());
     switch (skin::SkinCommandOf(m.WParam)) {
     case skin::SKC_APPLY_SKIN:
-        if (addressed) ApplySkin();
+        if (!addressed) return true;
+        ApplySkin();
+        if (skin::TsSkinManager* manager = FSkinData->UsedManager(); manager && manager->SkinableMenus())
+            manager->SkinableMenus()->UpdateActive();
         return true;
     case skin::SKC_REMOVE_SKIN:
         if (addressed) {
@@ -199,7 +203,9 @@ void TsSkinProvider::WndProc(vcl::TMessage& m) {
         return;
     case ui::WM_ACTIVATE:
         CallPrevious(m);
-        if (ui::LOWORD(m.WParam) != ui::WA_INACTIVE && FSystemMenu) FSystemMenu->UpdateItems();
+        if (ui::LOWORD(m.WParam) == ui::WA_INACTIVE) return;
+        if (FSystemMenu) FSystemMenu->UpdateItems();
+        HookMenus();
         return;
     default: CallPrevious(m); return;
     }

@@ -14,6 +14,7 @@
 #include "PaintTestKit.h"
 #include "gfx/ImageCodecs.h"
 #include "gfx/TCanvas.h"
+#include "skin/sSkinCommands.h"
 #include "skin/sSkinManager.h"
 #include "skin/sWindowRelay.h"
 #include "skinpaint/sFormAdapter.h"
@@ -566,6 +567,28 @@ TEST_F(SkinMenus, ItemsPaintedWithoutAMenuWindow) {
     int requests = 0;
     while (ui::PeekMessage(msg, vcl::Application->Handle(), 0xBCB3, 0xBCB3, ui::PM_REMOVE)) ++requests;
     EXPECT_EQ(requests, 1);
+}
+
+// A menu made at run time, after the skin came, is skinned when its form is
+// next activated; the form's skin going takes the hooks along.
+TEST_F(SkinMenus, AMenuMadeLaterIsHookedWhenItsFormIsActivated) {
+    auto* form = new vcl::TForm(vcl::Application);
+    form->ReadLayout("object Form3: TForm\n  Caption = 'Later'\n  ClientWidth = 200\n  ClientHeight = 100\n"
+                     "  object sSkinProvider1: TsSkinProvider\n  end\nend\n");
+    form->Show();
+    ui::ProcessPendingMessages();
+    auto* later = new vcl::TPopupMenu(form);
+    auto* item = new vcl::TMenuItem(later);
+    later->Items().Add(item);
+    EXPECT_FALSE(later->OwnerDraw());
+    ui::SendMessage(form->Handle(), ui::WM_ACTIVATE, ui::WA_ACTIVE, 0);
+    EXPECT_TRUE(later->OwnerDraw());
+    EXPECT_TRUE(item->OnMeasureItem && item->OnAdvancedDrawItem);
+    ui::SendMessage(form->Handle(), skin::SKIN_COMMAND_MESSAGE, skin::SkinCommandWParam(skin::SKC_REMOVE_SKIN),
+                    reinterpret_cast<ui::LPARAM>(Manager));
+    EXPECT_FALSE(later->OwnerDraw());
+    EXPECT_FALSE(item->OnMeasureItem || item->OnAdvancedDrawItem);
+    form->Free();
 }
 
 TEST_F(SkinMenus, TheFramesSystemMenuIsSkinned) {
