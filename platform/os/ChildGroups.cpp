@@ -57,4 +57,14 @@ void DropChildGroup(pid_t group) {
     }
 }
 
+TEndingSignalsHeld::TEndingSignalsHeld() {
+    InstallOnce();
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : EndingSignals) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &FPrevious);
+}
+
+TEndingSignalsHeld::~TEndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &FPrevious, nullptr); }
+
 }  // namespace os

@@ -5,13 +5,28 @@
 // that run are kept here; when SIGTERM, SIGINT or SIGHUP ends the program (one
 // whose handling it left at the default), they are killed first, and then the
 // signal ends the program as it would have.
+#include <signal.h>
 #include <sys/types.h>
 
 namespace os {
 
 // Spawn and reap call these; at most eight groups are kept, enough for the
-// one encoder a job runs.
+// one encoder or resolver a job runs.
 void KeepChildGroup(pid_t group);
 void DropChildGroup(pid_t group);
+
+// Holds the ending signals back on this thread while it lives: a child that
+// was started but not yet kept would outlive a signal that came in between.
+// A signal held back ends the program when the holder goes.
+class TEndingSignalsHeld {
+public:
+    TEndingSignalsHeld();
+    ~TEndingSignalsHeld();
+    TEndingSignalsHeld(const TEndingSignalsHeld&) = delete;
+    TEndingSignalsHeld& operator=(const TEndingSignalsHeld&) = delete;
+
+private:
+    sigset_t FPrevious;
+};
 
 }  // namespace os

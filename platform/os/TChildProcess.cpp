@@ -103,6 +103,8 @@ bool TChildProcess::SpawnArguments(std::vector<std::string> arguments) {
 
     const TSpawnFileActions actions(WriteEnd);
     const TSpawnAttributes attributes;
+    // The child starts with no signal held back, whatever we hold here.
+    const TEndingSignalsHeld held;
     pid_t pid;
     if (posix_spawn(&pid, argv[0], actions.Get(), attributes.Get(), argv.data(), environ) != 0) {
         return false;

@@ -5,9 +5,11 @@
 // lock free, and the next job runs. A page with a stream map never starts it.
 #include <signal.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "TFaultTest.h"
 
@@ -62,9 +64,12 @@ TEST_F(TResolverFaultTest, ResolverThatCannotAnswerEndsTheJobAtOnce) {
 // A resolver that never answers holds no one: the program can still be ended
 // by a signal, and takes the resolver and what it started along.
 TEST_F(TResolverFaultTest, ResolverThatHangsEndsWithTheProgram) {
-    UseResolver(Script("hangs", "sh -c 'sleep 600; :' \"$0\"\n"));
+    const std::string started = Driver.Root + "resolver-started";
+    UseResolver(Script("hangs", "touch '" + started + "'\nsh -c 'sleep 600; :' \"$0\"\n"));
     Driver.Start({Service().WatchUrl("demo-modern"), Driver.OutputFolder});
     ASSERT_TRUE(Driver.WaitForOutput("progress: Getting information... | title: ", 30)) << Driver.OutputSoFar();
+    for (int waited = 0; !fs::exists(started) && waited < 30000; waited += 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_FALSE(Driver.LeftoversAfter(0).empty()) << "the resolver should run now";
     Driver.SendSignal(SIGTERM);
     const TDriverRun run = Driver.Finish(10);
