@@ -118,6 +118,17 @@ void TacSBAnimation::Timer() {
         DropWindow();
         return;
     }
+    if (skin::FadingSwitchedOff()) {
+        // The session ends and waits for every fade to go: the button shows
+        // its state in the frame at once.
+        TitleButtonState& button = *FButton;
+        TacTitleButtonHost& host = FHost;
+        SetEnabled(false);
+        DropWindow();
+        Free();
+        host.HostRepaintButton(button);
+        return;
+    }
     if (FFadingIn)
         FadeInTick();
     else
@@ -210,6 +221,7 @@ void TacSBAnimation::MakePicture() {
             std::make_unique<gfx::TBitmap>(std::max(0, FButton->Bounds.Width()), std::max(0, FButton->Bounds.Height()));
         if (hasGlyph && !FPicture->Empty())
             PaintMaskGlyph(*FPicture, {0, 0}, FTarget, EmptyBackground, manager->Masks[size_t(glyph)], gdNormal);
+        if (!FPicture->Empty()) FHost.HostDrawOwnGlyph(*FPicture, *FButton);
     }
     const int x = place.Left + (place.Width() - FPicture->Width()) / 2;
     const int y = place.Top + (place.Height() - FPicture->Height()) / 2;

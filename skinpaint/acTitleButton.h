@@ -2,6 +2,7 @@
 // A title button of a skinned window frame and the frame provider as the
 // button's animation sees them. The window frame fills in the rest of both.
 #include "gfx/Geometry.h"
+#include "gfx/TBitmap.h"
 #include "skin/sCommonData.h"
 #include "ui/Types.h"
 
@@ -41,6 +42,9 @@ public:
     // Draws the button again in the frame, its fade blended in where there
     // are no layered windows to show the fade above the frame.
     virtual void HostRepaintButton(const TitleButtonState& button) = 0;
+    // Adds the glyph of a button of the program's own to a picture of the
+    // button's size; nothing for the system's buttons.
+    virtual void HostDrawOwnGlyph(gfx::TBitmap& picture, const TitleButtonState& button) = 0;
 
 protected:
     ~TacTitleButtonHost() = default;

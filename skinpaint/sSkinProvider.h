@@ -182,6 +182,7 @@ public:
     ui::HWND HostWindow() override;
     bool HostMinimized() override;
     void HostRepaintButton(const TitleButtonState& button) override;
+    void HostDrawOwnGlyph(gfx::TBitmap& picture, const TitleButtonState& button) override;
     // TacSysMenuHost
     bool HostHadSystemMenu() override { return FHadSystemMenu; }
     bool HostMakeSkinMenu() override { return FMakeSkinMenu; }

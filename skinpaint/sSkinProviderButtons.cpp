@@ -1,6 +1,7 @@
 // The title buttons at work: hit testing the frame, the hot and pressed
 // states, redrawing one button over the saved title band, its glow and its
 // fades.
+#include "skin/sFadeSwitch.h"
 #include "skin/sSkinManager.h"
 #include "skinpaint/acGlowEffect.h"
 #include "skinpaint/acSBAnimation.h"
@@ -101,7 +102,7 @@ void TsSkinProvider::RepaintTitleButton(int hitCode) {
     }
     const bool glowing = manager->Effects().AllowGlowing();
     const bool busy = !MayPaint() || (FForm->FormState() & vcl::fsCreating);
-    if (glowing && !busy && !FForm->Parent()) {
+    if (glowing && !busy && !FForm->Parent() && !skin::FadingSwitchedOff()) {
         HideGlow(button->GlowHandle);
         button->GlowHandle = -1;
         if (button->State == 1) AnimateTitleButton(*button, 1, 10, *this, true);
@@ -147,7 +148,7 @@ void TsSkinProvider::DrawButtons(gfx::TBitmap& target, int dx) {
         DrawTitleButton(target, manager, moved, FDrawnActive, enabled, restore);
         if (button->Animation) button->Animation->DrawInFrame(target, {moved.Bounds.Left, moved.Bounds.Top});
     }
-    for (int i = 0; i < FTitleButtons.Count(); ++i) DrawUserGlyph(target, FTitleButtons.Items(i), dx);
+    for (int i = 0; i < FTitleButtons.Count(); ++i) DrawUserGlyph(target, FTitleButtons.Items(i), {dx, 0});
 }
 
 void TsSkinProvider::DrawButtonDirectly(const TitleButtonState& button) {
@@ -165,6 +166,11 @@ void TsSkinProvider::DrawButtonDirectly(const TitleButtonState& button) {
     if (!dc) return;
     dc->BitBlt(r.Left, r.Top, r.Width(), r.Height(), picture->Canvas(), r.Left, r.Top);
     ui::ReleaseDC(FForm->Handle(), dc);
+}
+
+void TsSkinProvider::HostDrawOwnGlyph(gfx::TBitmap& picture, const TitleButtonState& button) {
+    if (const TsTitleButton* own = UserButton(button.HitCode))
+        DrawUserGlyph(picture, *own, {-button.Bounds.Left, -button.Bounds.Top});
 }
 
 void TsSkinProvider::HostRepaintButton(const TitleButtonState& button) {

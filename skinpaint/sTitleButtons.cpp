@@ -156,13 +156,13 @@ void DrawTitleButton(gfx::TBitmap& picture, const skin::TsSkinTables& tables, co
 
 namespace skinpaint {
 
-void DrawUserGlyph(gfx::TBitmap& picture, const TsTitleButton& button, int dx) {
+void DrawUserGlyph(gfx::TBitmap& picture, const TsTitleButton& button, gfx::TPoint offset) {
     const gfx::TBitmap& glyph = button.Glyph;
     if (button.Button.State < 0 || glyph.Empty()) return;
     const gfx::TRect& r = button.Button.Bounds;
     const int shift = button.Button.State == 2 ? 1 : 0;
-    const int x = r.Left + dx + (r.Width() - glyph.Width()) / 2 + shift;
-    const int y = r.Top + (r.Height() - glyph.Height()) / 2 + shift;
+    const int x = r.Left + offset.X + (r.Width() - glyph.Width()) / 2 + shift;
+    const int y = r.Top + offset.Y + (r.Height() - glyph.Height()) / 2 + shift;
     const gfx::TRect whole{0, 0, glyph.Width(), glyph.Height()};
     if (glyph.PixelFormat() == gfx::pf32bit) {
         CopyAlphaImage(picture, gfx::OffsetRect(whole, x, y), glyph, whole, false, EmptyBackground);

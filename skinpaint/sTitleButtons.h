@@ -82,6 +82,6 @@ void DrawTitleButton(gfx::TBitmap& picture, const skin::TsSkinTables& tables, co
 
 // A user button's glyph centred on its bounds moved by dx, a pixel right and
 // down while pressed.
-void DrawUserGlyph(gfx::TBitmap& picture, const TsTitleButton& button, int dx);
+void DrawUserGlyph(gfx::TBitmap& picture, const TsTitleButton& button, gfx::TPoint offset);
 
 }  // namespace skinpaint

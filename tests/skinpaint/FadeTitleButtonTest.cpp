@@ -68,6 +68,7 @@ public:
         if (button.Animation) button.Animation->DrawInFrame(frame, {0, 0});
         Repaints.push_back({button.Animation ? button.Animation->ShownAlpha() : -1, Px(frame, 10, 10)});
     }
+    void HostDrawOwnGlyph(gfx::TBitmap&, const TitleButtonState&) override {}
 
     static ui::LRESULT Proc(ui::HWND hwnd, ui::UINT msg, ui::WPARAM wParam, ui::LPARAM lParam) {
         if (msg == ui::WM_MOUSELEAVE && Current) {
@@ -261,6 +262,22 @@ TEST_F(TitleButtonFade, WithoutLayeredWindowsTheFadeIsBlendedIntoTheFrame) {
     EXPECT_EQ(Host->Leaves, 1);
     ASSERT_FALSE(Host->Repaints.empty());
     EXPECT_EQ(Host->Repaints.back(), (std::pair<int, uint32_t>{0, Grey})) << "the frame drawn without the fade at its end";
+}
+
+// Fading switched off for the end of the session: a running fade goes at its
+// next tick, with its window, and the frame shows the button's state.
+TEST_F(TitleButtonFade, FadingSwitchedOffEndsARunningFadeAtOnce) {
+    MouseTo(360, 115);
+    AnimateTitleButton(Host->Close, 1, 10, *Host, true);
+    const ui::HWND window = Host->Close.Animation->LayeredWindow();
+    skin::SetFadingSwitchedOff(true);
+    AdvanceClock(12);
+    skin::SetFadingSwitchedOff(false);
+    EXPECT_EQ(Host->Close.Animation, nullptr);
+    EXPECT_FALSE(ui::IsWindow(window));
+    EXPECT_EQ(skin::FadeTimerCount(), 0);
+    ASSERT_FALSE(Host->Repaints.empty());
+    EXPECT_EQ(Host->Repaints.back().first, -1) << "drawn without a fade";
 }
 
 TEST_F(TitleButtonFade, AHostThatGoesEndsItsAnimationsCleanly) {

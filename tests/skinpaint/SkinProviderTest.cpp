@@ -372,7 +372,7 @@ TEST_F(SkinProvider, SystemMenuOpensFromKeyboardIconAndCaption) {
 TEST_F(SkinProvider, OwnTitleButtonsSitLeftOfTheSystemButtons) {
     TsSkinProvider& p = Make(MainLike);
     TsTitleButton& own = p.TitleButtons().Add();
-    own.Glyph = gfx::TBitmap(8, 8);
+    own.Glyph = painttest::Filled(8, 8, 0xFFFF0000);
     int released = 0;
     own.OnMouseUp = [&released](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { ++released; };
     const ui::HWND window = p.Form()->Handle();
@@ -396,6 +396,18 @@ TEST_F(SkinProvider, OwnTitleButtonsSitLeftOfTheSystemButtons) {
     Up();
     EXPECT_EQ(released, 1);
     EXPECT_EQ(own.Button.State, 0);
+    // Its hot look fades in above the frame with its glyph on it.
+    Manager->Effects().SetAllowGlowing(true);
+    MoveTo({w.Left + 100, w.Top + 100});
+    MoveTo(Centre(p, r));
+    ui::headless::AdvanceClock(200);
+    ASSERT_NE(own.Button.Animation, nullptr);
+    const int cx = w.Left + (r.Left + r.Right) / 2, cy = w.Top + (r.Top + r.Bottom) / 2;
+    const uint32_t shown = painttest::Px(ui::headless::ComposeDesktop(), cx, cy);
+    EXPECT_TRUE((shown >> 16 & 0xFF) >= 250 && (shown & 0xFFFF) == 0) << std::hex << shown << " is not the red glyph";
+    MoveTo({w.Left + 100, w.Top + 100});
+    ui::headless::AdvanceClock(200);
+    Manager->Effects().SetAllowGlowing(false);
     if (std::getenv("KESTRUNE_SAVE_PICTURES")) ui::headless::SaveWindowPng(window, "frame-own-button.png");
     // Disabled it is the caption's.
     own.Enabled = false;
