@@ -57,6 +57,8 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual std::string GetClipboardText() = 0;
     virtual bool HasClipboardText() = 0;
+    // The PRIMARY selection's text, Windows-1252.
+    virtual std::string GetPrimaryText() = 0;
 };
 
 // The backend named by KESTRUNE_BACKEND ("headless" or "x11"); without it, x11

@@ -14,4 +14,6 @@ std::string GetClipboardText() { return OnMainThread() ? Sys().Backend().GetClip
 
 bool IsClipboardTextAvailable() { return OnMainThread() && Sys().Backend().HasClipboardText(); }
 
+std::string GetPrimarySelectionText() { return OnMainThread() ? Sys().Backend().GetPrimaryText() : std::string(); }
+
 }  // namespace ui

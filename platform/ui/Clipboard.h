@@ -9,4 +9,8 @@ bool SetClipboardText(const std::string& text);
 std::string GetClipboardText();
 bool IsClipboardTextAvailable();
 
+// The text another program has selected (X11's PRIMARY selection), which a
+// middle click pastes; empty where the desktop has none.
+std::string GetPrimarySelectionText();
+
 }  // namespace ui

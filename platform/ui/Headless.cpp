@@ -125,4 +125,8 @@ bool SaveWindowPng(HWND hwnd, const std::string& path) {
     return !picture.Empty() && WriteFile(path, gfx::WritePng(picture));
 }
 
+void SetPrimarySelection(const std::string& text) {
+    if (THeadlessBackend* d = Desktop()) d->SetPrimaryText(text);
+}
+
 }  // namespace ui::headless

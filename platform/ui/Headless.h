@@ -30,6 +30,8 @@ void MouseLeave();
 void KeyDown(UINT vk, unsigned char ch = 0);
 void KeyUp(UINT vk);
 void KeyPress(UINT vk, unsigned char ch = 0);
+// Another program's selected text, for a middle click to paste.
+void SetPrimarySelection(const std::string& text);
 // The cursor shape last set.
 HCURSOR CurrentCursor();
 

@@ -331,6 +331,18 @@ void TCustomEdit::MouseEdit(TMessage& m) {
         if (FSelecting && ui::GetCapture() == FHandle) ui::ReleaseCapture();
         FSelecting = false;
         break;
+    case ui::WM_MBUTTONDOWN: {
+        // As X11 programs do: what another program has selected goes in
+        // where the middle button was pressed; one line of it, in one line.
+        if (FReadOnly) break;
+        const std::string selected = ui::GetPrimarySelectionText();
+        const std::string line = selected.substr(0, selected.find_first_of("\r\n"));
+        if (line.empty()) break;
+        if (CanFocus() && !Focused()) SetFocus();
+        MoveCaret(CharFromX(p.X), false);
+        ReplaceSelection(line, true);
+        break;
+    }
     default: break;
     }
 }
@@ -402,6 +414,7 @@ void TCustomEdit::WndProc(TMessage& m) {
     case ui::WM_LBUTTONDBLCLK:
     case ui::WM_MOUSEMOVE:
     case ui::WM_LBUTTONUP:
+    case ui::WM_MBUTTONDOWN:
         TWinControl::WndProc(m);
         if (FHandle) MouseEdit(m);
         return;

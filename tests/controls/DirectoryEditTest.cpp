@@ -99,6 +99,18 @@ TEST_F(DirectoryEdit, TypingIsRefusedButAltDownOpensTheDialog) {
     Press('V');
     ui::headless::KeyUp(ui::VK_CONTROL);
     EXPECT_EQ(Edit().Text(), a + "/") << "DirectInput is off";
+    // A middle click pastes the line another program has selected, as on
+    // any X11 desktop; not here, but in the address edit beside it.
+    ui::headless::SetPrimarySelection("https://youtu.be/x\nsecond line");
+    for (vcl::TWinControl* edit : {static_cast<vcl::TWinControl*>(&Edit()), static_cast<vcl::TWinControl*>(Form->sEdit1)}) {
+        const vcl::TPoint at = edit->ClientToScreen({4, 5});
+        ui::headless::Click(at.X, at.Y, 2);
+        Settle();
+    }
+    EXPECT_EQ(Edit().Text(), a + "/");
+    EXPECT_EQ(Form->sEdit1->Text(), "https://youtu.be/x");
+    Edit().SetFocus();
+    Settle();
     bool opened = false;
     InDialog([&](TPathDialogForm& dialog) {
         opened = true;

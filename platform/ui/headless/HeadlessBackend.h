@@ -36,6 +36,9 @@ public:
     void SetClipboardText(const std::string& text) override { FClipboard = text, FHasClipboard = true; }
     std::string GetClipboardText() override { return FClipboard; }
     bool HasClipboardText() override { return FHasClipboard; }
+    std::string GetPrimaryText() override { return FPrimary; }
+    // What tests have another program select.
+    void SetPrimaryText(const std::string& text) { FPrimary = text; }
 
     void Inject(const TMouseInput& input);
     void Inject(const TKeyInput& input);
@@ -49,6 +52,7 @@ private:
     TPoint FCursorPos;
     std::string FClipboard;
     bool FHasClipboard = false;
+    std::string FPrimary;
 };
 
 }  // namespace ui

@@ -626,4 +626,6 @@ std::string TX11Backend::GetClipboardText() { return FClipboard->Text(); }
 
 bool TX11Backend::HasClipboardText() { return FClipboard->HasText(); }
 
+std::string TX11Backend::GetPrimaryText() { return FClipboard->PrimaryText(); }
+
 }  // namespace ui

@@ -50,6 +50,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() override;
     bool HasClipboardText() override;
+    std::string GetPrimaryText() override;
 
     // The X window showing a top-level window (for tests), 0 for none.
     Window XWindowOf(HWND hwnd) const;

@@ -113,6 +113,12 @@ std::string TX11Clipboard::Text() {
     return text.empty() ? Read(XA_STRING) : text;
 }
 
+std::string TX11Clipboard::PrimaryText() {
+    if (XGetSelectionOwner(FDisplay, XA_PRIMARY) == None) return {};
+    std::string text = Utf8ToCp1252(ReadSelection(XA_PRIMARY, FUtf8, CurrentTime));
+    return text.empty() ? CommonLatin(ReadSelection(XA_PRIMARY, XA_STRING, CurrentTime)) : text;
+}
+
 bool TX11Clipboard::HasText() { return FOwn || XGetSelectionOwner(FDisplay, FClipboardAtom) != None; }
 
 }  // namespace ui

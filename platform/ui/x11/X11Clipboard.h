@@ -18,6 +18,8 @@ public:
     void SetText(const std::string& text);
     std::string Text();
     bool HasText();
+    // What another program has selected (PRIMARY).
+    std::string PrimaryText();
 
     // Takes the selection events (requests for our text, the loss of the
     // selection); false for any other event.
