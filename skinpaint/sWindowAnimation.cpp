@@ -1,11 +1,14 @@
 #include "skinpaint/sWindowAnimation.h"
 
+#include "rtl/TScopeExit.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 
 #include "gfx/TCanvas.h"
+#include "rtl/TScopeExit.h"
 #include "skin/sSkinManager.h"
 #include "skinpaint/acHideTimer.h"
 #include "skinpaint/sAnimationWindow.h"
@@ -198,17 +201,60 @@ bool ShowMessage(TsSkinProvider& provider, const vcl::TMessage& m, const std::fu
     return true;
 }
 
-bool CloseMessage(TsSkinProvider& provider, const std::function<void()>& previous) {
+// The form whose close is being animated: the close hides the form through
+// a position change, which is not to start a second hide.
+ui::HWND gClosing = nullptr;
+
+// A hide by a position change: the picture is taken while the window still
+// shows, and played once it is gone.
+struct TPendingHide {
+    ui::HWND Form = nullptr;
+    std::unique_ptr<TacPreparedHide> Prepared;
+    int Time = 0;
+    skin::TacAnimType Mode = skin::atFading;
+};
+TPendingHide gPendingHide;
+
+// The hide settings when a hide of the form is to be animated.
+const skin::TacFormAnimation* HideToAnimate(TsSkinProvider& provider) {
     const ui::HWND form = provider.Form()->Handle();
-    if (!ui::IsWindowVisible(form) || !MayAnimate(provider)) return false;
+    if (form == gClosing || !ui::IsWindowVisible(form) || !MayAnimate(provider)) return nullptr;
     const skin::TacFormAnimation& hide = EffectsOf(provider)->FormHide();
-    if (!hide.Active() || AnimationSteps(hide.Time()) == 0) return false;
-    const int time = hide.Time();
-    const skin::TacAnimType mode = hide.Mode();
+    return hide.Active() && AnimationSteps(hide.Time()) > 0 ? &hide : nullptr;
+}
+
+bool CloseMessage(TsSkinProvider& provider, const std::function<void()>& previous) {
+    const skin::TacFormAnimation* hide = HideToAnimate(provider);
+    if (!hide) return false;
+    const ui::HWND form = provider.Form()->Handle();
+    const int time = hide->Time();
+    const skin::TacAnimType mode = hide->Mode();
     TacPreparedHide prepared(provider);
-    previous();
+    {
+        gClosing = form;
+        const rtl::TScopeExit done([] { gClosing = nullptr; });
+        previous();
+    }
     // A close the form refused hides nothing; the provider may be gone now.
     if (!ui::IsWindow(form) || !ui::IsWindowVisible(form)) prepared.Play(time, mode);
+    return true;
+}
+
+// A form hidden other than by its close (Hide, ShowWindow): the same fade.
+void HideStarts(TsSkinProvider& provider, const vcl::TMessage& m) {
+    const auto* pos = reinterpret_cast<const ui::TWindowPos*>(m.LParam);
+    if (!pos || !(pos->Flags & ui::SWP_HIDEWINDOW)) return;
+    const skin::TacFormAnimation* hide = HideToAnimate(provider);
+    if (!hide) return;
+    gPendingHide = {provider.Form()->Handle(), std::make_unique<TacPreparedHide>(provider), hide->Time(), hide->Mode()};
+}
+
+bool HideEnds(TsSkinProvider& provider, const std::function<void()>& previous) {
+    const ui::HWND form = provider.Form()->Handle();
+    if (!gPendingHide.Prepared || gPendingHide.Form != form) return false;
+    TPendingHide pending = std::move(gPendingHide);
+    previous();
+    if (!ui::IsWindowVisible(form)) pending.Prepared->Play(pending.Time, pending.Mode);
     return true;
 }
 
@@ -276,9 +322,13 @@ void AnimateSkinChange(ui::HWND form, int time, int targetOpacity, skin::TacAnim
 
 bool AnimateFrameMessage(TsSkinProvider& provider, vcl::TMessage& m, const std::function<void()>& previous) {
     switch (m.Msg) {
-        case ui::WM_WINDOWPOSCHANGING: return ShowMessage(provider, m, previous);
+        case ui::WM_WINDOWPOSCHANGING:
+            if (ShowMessage(provider, m, previous)) return true;
+            HideStarts(provider, m);
+            return false;
         case ui::WM_WINDOWPOSCHANGED: {
             const auto* pos = reinterpret_cast<const ui::TWindowPos*>(m.LParam);
+            if (pos && (pos->Flags & ui::SWP_HIDEWINDOW)) return HideEnds(provider, previous);
             if (!gPendingShow.Window || gPendingShow.Form != provider.Form()->Handle()) return false;
             previous();
             if (pos && (pos->Flags & ui::SWP_SHOWWINDOW)) FinishFormShow(provider);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -232,28 +233,36 @@ TEST_F(WindowAnimation, TheProgramsTimeOfNothingShowsThePictureAtOnceAndHidesWit
     EXPECT_FALSE(TacHideTimer::Existing() && TacHideTimer::Existing()->Window());
 }
 
+// Closed by its title button or hidden by the program, the form fades out.
 TEST_F(WindowAnimation, HideFadesOutOnTheTimerAndFreesItsWindow) {
     Manager->AnimEffects().FormHide().SetTime(120);
     Manager->AnimEffects().FormHide().SetMode(skin::atFading);
-    MakeShown();
-    const gfx::TRect r = FormRect();
-    CloseByTitle();
-    EXPECT_FALSE(ui::IsWindowVisible(Form->Handle()));
-    TacHideTimer* hide = TacHideTimer::Existing();
-    ASSERT_TRUE(hide);
-    const ui::HWND window = hide->Window();
-    ASSERT_TRUE(window);
-    EXPECT_EQ(ui::GetWindowRect(window), r);
-    // The picture over the form, the start once more, then the first step at once.
-    EXPECT_EQ(Opacities(), (std::vector<int>{255, 255, 230}));
-    for (int tick = 0; tick < 10; ++tick) ui::headless::AdvanceClock(12);
-    EXPECT_EQ(Opacities(), (std::vector<int>{255, 255, 230, 204, 179, 153, 128, 102, 77, 51, 26, 0, 0}));
-    for (const TFrame& f : Frames) EXPECT_EQ(f.Window, window);
-    Save(Frames[6], "hide-fading-mid");
-    ui::headless::AdvanceClock(12);
-    EXPECT_FALSE(ui::IsWindow(window));
-    EXPECT_FALSE(hide->Window());
-    EXPECT_EQ(At(ui::headless::ComposeDesktop(), {r.Left + r.Width() / 2, r.Top + r.Height() / 2}), BackdropColor);
+    const struct {
+        const char* How;
+        std::function<void()> Hide;
+    } ways[] = {{"closed", [this] { CloseByTitle(); }}, {"hidden", [this] { Form->Hide(); }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.How);
+        MakeShown();
+        const gfx::TRect r = FormRect();
+        way.Hide();
+        EXPECT_FALSE(ui::IsWindowVisible(Form->Handle()));
+        TacHideTimer* hide = TacHideTimer::Existing();
+        ASSERT_TRUE(hide);
+        const ui::HWND window = hide->Window();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(ui::GetWindowRect(window), r);
+        // The picture over the form, the start once more, then the first step at once.
+        EXPECT_EQ(Opacities(), (std::vector<int>{255, 255, 230}));
+        for (int tick = 0; tick < 10; ++tick) ui::headless::AdvanceClock(12);
+        EXPECT_EQ(Opacities(), (std::vector<int>{255, 255, 230, 204, 179, 153, 128, 102, 77, 51, 26, 0, 0}));
+        for (const TFrame& f : Frames) EXPECT_EQ(f.Window, window);
+        Save(Frames[6], "hide-fading-mid");
+        ui::headless::AdvanceClock(12);
+        EXPECT_FALSE(ui::IsWindow(window));
+        EXPECT_FALSE(hide->Window());
+        EXPECT_EQ(At(ui::headless::ComposeDesktop(), {r.Left + r.Width() / 2, r.Top + r.Height() / 2}), BackdropColor);
+    }
 }
 
 TEST_F(WindowAnimation, AeroHideShrinksTowardTheCentre) {
