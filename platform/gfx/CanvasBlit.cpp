@@ -42,7 +42,7 @@ std::pair<int, int> InsideRange(const TAxis& axis, int length, int limit) {
 template <TPixelFormat S, TPixelFormat D, bool Keyed>
 void CopyNearest(const TBitmap& src, TBitmap& dst, const TRect& r, const TAxis& ax, const TAxis& ay, TBgra key) {
     constexpr int SS = TPixel<S>::Size, DS = TPixel<D>::Size;
-    auto put = [key](uint8_t* d, const uint8_t* s) {
+    auto put = [&](uint8_t* d, const uint8_t* s) {
         if constexpr (Keyed) {
             const TBgra c = TPixel<S>::Load(s);
             if (c.B == key.B && c.G == key.G && c.R == key.R) return;

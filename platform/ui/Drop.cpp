@@ -49,6 +49,17 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// "scheme:" as addresses begin: a letter, then letters, digits, "+", "-", ".".
+bool HasScheme(std::string_view line) {
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(line[0]))) return false;
+    for (size_t i = 1; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
 // A file: address as a local path: "file:///p" and "file://localhost/p";
 // false for another host's file or a path that is not absolute.
 bool LocalPath(std::string_view uri, std::string& path) {
@@ -104,7 +115,9 @@ std::vector<std::string> UriListItems(std::string_view uriList) {
         start = end + 1;
         if (line.empty() || line.front() == '#' || line.find('\0') != std::string_view::npos) continue;
         std::string path;
-        if (!StartsWithNoCase(line, "file:")) items.emplace_back(line);
+        if (!StartsWithNoCase(line, "file:")) {
+            if (HasScheme(line)) items.emplace_back(line);
+        }
         else if (LocalPath(line, path)) items.push_back(std::move(path));
     }
     return items;

@@ -38,7 +38,7 @@ bool DeliverDrop(TPoint screen, std::vector<std::string> items);
 // What a drag offers, as items: each line of a text/uri-list that is no
 // comment, a file: address as its local path (percent-decoded; another
 // host's files and relative ones are left out), any other address as it
-// stands. A plain text
+// stands; a line that is no address ("scheme:...") is left out. A plain text
 // offers its first line. Blank items are left out.
 std::vector<std::string> UriListItems(std::string_view uriList);
 std::vector<std::string> PlainTextItems(std::string_view text);

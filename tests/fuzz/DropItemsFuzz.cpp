@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const std::string& item : uriList ? ui::UriListItems(offer) : ui::PlainTextItems(offer)) {
             if (item.empty() || item.find('\0') != std::string::npos) abort();
             if (uriList && item.find(':') == std::string::npos && item.front() != '/') abort();
+            if (!uriList && (item.find('\n') != std::string::npos || item.front() == ' ')) abort();
         }
     }
     return 0;

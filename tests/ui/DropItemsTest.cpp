@@ -20,6 +20,7 @@ TEST(DropItems, UriListsAndPlainText) {
         // Another machine's file, a relative one, a NUL and bad escapes.
         {"file://otherhost/etc/passwd\nfile:relative\nfile:///a%00b\nfile:///%zz%4\n", true, {"/%zz%4"}},
         {"", true, {}},
+        {"no address\n\x0b\n:x\nmailto:me@example.com\n", true, {"mailto:me@example.com"}},
         {"  https://youtu.be/x  \nsecond line\n", false, {"https://youtu.be/x"}},
         {"\nfirst line empty", false, {}},
     };
