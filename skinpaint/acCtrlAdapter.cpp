@@ -92,17 +92,33 @@ int TacCtrlAdapter::ListOf(const vcl::TControl& control) const {
     return -1;
 }
 
-bool TacCtrlAdapter::AskSkinItem(vcl::TControl& control) {
+bool TacCtrlAdapter::AskSkinItem(vcl::TControl& control, std::string& section) {
     bool canBeAdded = true;
-    if (FProvider.OnSkinItem) FProvider.OnSkinItem(&control, canBeAdded);
+    if (FProvider.OnSkinItem) FProvider.OnSkinItem(&control, canBeAdded, section);
     return canBeAdded;
 }
+
+bool TacCtrlAdapter::AskSkinItem(vcl::TControl& control) {
+    std::string section;
+    return AskSkinItem(control, section);
+}
+
+namespace {
+
+// The skin's own labels paint from the skin already, by their own colour rule.
+bool IsSkinnedLabel(const vcl::TControl& control) {
+    for (const vcl::TClassInfo* info = &control.ClassType(); info; info = info->Parent)
+        if (info->Name == "TsCustomLabel") return true;
+    return false;
+}
+
+}  // namespace
 
 bool TacCtrlAdapter::CanAdapt(vcl::TControl& control) {
     if (control.Tag() == NoSkinTag) return false;
     auto* windowed = dynamic_cast<vcl::TWinControl*>(&control);
     if ((windowed && !windowed->HandleAllocated()) || skin::IsSkinnedControl(control)) return false;
-    if (dynamic_cast<vcl::TCustomLabel*>(&control)) return AskSkinItem(control);
+    if (dynamic_cast<vcl::TCustomLabel*>(&control)) return !IsSkinnedLabel(control) && AskSkinItem(control);
     // The framework has no plain speed button: other controls without a
     // window keep their own look.
     if (!windowed) return false;
@@ -110,9 +126,9 @@ bool TacCtrlAdapter::CanAdapt(vcl::TControl& control) {
     return ListOf(control) >= 0;
 }
 
-void TacCtrlAdapter::AdaptControl(vcl::TWinControl* control, const std::string& section) {
+void TacCtrlAdapter::AdaptControl(vcl::TWinControl* control, std::string section) {
     if (!control || control->Tag() == NoSkinTag || !control->Parent() || skin::IsSkinnedControl(*control) ||
-        !AskSkinItem(*control))
+        !AskSkinItem(*control, section))
         return;
     if (auto* form = dynamic_cast<vcl::TCustomForm*>(control)) {
         auto* provider = new TsSkinProvider(form);

@@ -44,7 +44,7 @@ public:
     void AdaptChildren(vcl::TWinControl* container = nullptr);
     bool CanAdapt(vcl::TControl& control);
     // Creates or renews the control's item and its window adapter.
-    void AdaptControl(vcl::TWinControl* control, const std::string& section);
+    void AdaptControl(vcl::TWinControl* control, std::string section);
     // The labels get their own colour and background back.
     void RestoreLabels();
 
@@ -65,6 +65,9 @@ private:
     bool AttachAdapter(TacAdapterItem& item, vcl::TWinControl& control);
     // The first ThirdParty list holding the class name, -1 for none.
     int ListOf(const vcl::TControl& control) const;
+    // The provider's OnSkinItem: whether the control may be adapted, and in
+    // which section.
+    bool AskSkinItem(vcl::TControl& control, std::string& section);
     bool AskSkinItem(vcl::TControl& control);
     void MakeTransparent(vcl::TCustomLabel& label);
     void Watch(vcl::TComponent& component);

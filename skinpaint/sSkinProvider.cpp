@@ -302,6 +302,7 @@ void TsSkinProvider::RefreshSkin() {
     if (skin::TsSkinManager* manager = FSkinData->UsedManager()) CaptionSectionIndex = manager->FindSection("CAPTION");
     HookMenus();
     if (!Skinned() || !FForm->HandleAllocated()) return;
+    AdaptControls();
     ChooseTitleButtonImages(*FSkinData->UsedManager(), Buttons(),
                             ui::GetWindowLongPtr(FForm->Handle(), ui::GWL_EXSTYLE) & ui::WS_EX_CONTEXTHELP,
                             AllButtons());

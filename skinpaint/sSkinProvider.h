@@ -70,7 +70,9 @@ private:
 
 class TsSkinProvider;
 using TsHitTestEvent = std::function<void(TsSkinProvider* sender, vcl::TMessage& message)>;
-using TsSkinItemEvent = std::function<void(vcl::TControl* item, bool& canBeAdded)>;
+// Asked before a control is adapted: whether it may be, and in which section
+// (the proposed one coming in).
+using TsSkinItemEvent = std::function<void(vcl::TControl* item, bool& canBeAdded, std::string& skinSection)>;
 
 class TsSkinProvider : public vcl::TComponent, public TacTitleButtonHost, public TacSysMenuHost {
 public:

@@ -235,6 +235,18 @@ TEST_F(CtrlAdapter, ListedButtonsArePaintedFromTheSkinLabelsTurnTransparentTheRe
     EXPECT_EQ(Provider->CtrlAdapter()->Items().size(), 2u);
     EXPECT_EQ(AdapterOf("Button1")->SkinData().SkinSection(), "BUTTON");
     EXPECT_TRUE(AdapterOf("Button1")->SkinData().IsSkinned());
+    // The program may choose the section of what is adapted.
+    Provider->OnSkinItem = [](vcl::TControl* item, bool&, std::string& section) {
+        if (item->Name() == "Button4") section = "SPEEDBUTTON";
+    };
+    auto* later = new vcl::TButton(Form);
+    later->SetName("Button4");
+    later->SetParent(Form);
+    later->HandleNeeded();
+    Provider->AdaptControls();
+    ASSERT_TRUE(AdapterOf("Button4"));
+    EXPECT_EQ(AdapterOf("Button4")->SkinData().SkinSection(), "SPEEDBUTTON");
+    EXPECT_EQ(AdapterOf("Button1")->SkinData().SkinSection(), "BUTTON");
 }
 
 TEST_F(CtrlAdapter, WithoutTheThirdPartyRuleNothingIsAdapted) {
