@@ -45,9 +45,8 @@ TXvfbDisplay::TXvfbDisplay() {
     close(pipeFds[0]);
     if (number.empty()) throw std::runtime_error("Xvfb did not come up");
     DisplayName = ":" + number;
-    // The number comes when the server listens; on a loaded machine a first
-    // client has still been seen refused then, so one is let in before the
-    // display counts as up.
+    // The number comes when the server listens; one client is let in
+    // before the display counts as up.
     for (int waited = 0;; waited += 50) {
         if (Display* display = XOpenDisplay(DisplayName.c_str())) {
             XCloseDisplay(display);
