@@ -1,6 +1,5 @@
 #include "TXvfbDisplay.h"
 
-#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -33,7 +32,11 @@ TXvfbDisplay::TXvfbDisplay() {
     if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("Xvfb: no pipe");
     try {
         Server = std::make_unique<TTestProcess>(
-            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+            // -noreset: by default the server starts over whenever its last
+            // client goes (every xdotool call is one), and refuses the clients
+            // that come meanwhile.
+            std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                     "-noreset"},
             EnvironmentWith({}), "/dev/null", pipeFds[1]);
     } catch (...) {
         close(pipeFds[0]);
@@ -45,14 +48,4 @@ TXvfbDisplay::TXvfbDisplay() {
     close(pipeFds[0]);
     if (number.empty()) throw std::runtime_error("Xvfb did not come up");
     DisplayName = ":" + number;
-    // The number comes when the server listens; one client is let in
-    // before the display counts as up.
-    for (int waited = 0;; waited += 50) {
-        if (Display* display = XOpenDisplay(DisplayName.c_str())) {
-            XCloseDisplay(display);
-            return;
-        }
-        if (waited >= StartTimeoutMs) throw std::runtime_error("Xvfb " + DisplayName + " takes no client");
-        usleep(50 * 1000);
-    }
 }

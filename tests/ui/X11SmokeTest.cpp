@@ -103,7 +103,7 @@ protected:
             if (stat(lock.c_str(), &st) != 0 && stat(socket.c_str(), &st) != 0) break;
         }
         const std::string name = ":" + std::to_string(FDisplay);
-        FServer = Spawn({"Xvfb", name, "-screen", "0", "640x480x24", "-nolisten", "tcp", "-br"});
+        FServer = Spawn({"Xvfb", name, "-screen", "0", "640x480x24", "-nolisten", "tcp", "-br", "-noreset"});
         ASSERT_GT(FServer, 0);
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(FDisplay);
         for (int i = 0; i < 100 && access(socket.c_str(), F_OK) != 0; ++i)

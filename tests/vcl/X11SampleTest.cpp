@@ -48,7 +48,7 @@ public:
             const std::string lock = "/tmp/.X" + std::to_string(FDisplay) + "-lock";
             if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) continue;
             FPid = Spawn({"/usr/bin/Xvfb", ":" + std::to_string(FDisplay), "-screen", "0", "1024x768x24", "-nolisten",
-                          "tcp"});
+                          "tcp", "-noreset"});
             for (int i = 0; i < 100 && FPid > 0; ++i) {
                 if (access(socket.c_str(), F_OK) == 0) return;
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
