@@ -6,6 +6,7 @@
 
 #include "app/Unit1.h"
 #include "app/Unit2.h"
+#include "conversion/EncoderCommandLine.h"
 #include "os/FileSystem.h"
 #include "retrieval/ResolverAnswer.h"
 #include "retrieval/ResolverCommand.h"
@@ -14,7 +15,10 @@
 
 namespace {
 
-constexpr char DownloadName[] = "temp.flv";
+const std::string DownloadName(conversion::DownloadFileName);
+
+// The resolver found for the job's answer also downloads.
+std::string ResolverProgram;
 
 std::string InfoFile() { return TempFolder + "temp.info.json"; }
 
@@ -35,9 +39,9 @@ int64_t ResolverDownloadSize() {
 }  // namespace
 
 bool TForm1::StartResolver(const std::string& address) {
-    const std::string program = retrieval::FindResolver();
-    if (program.empty()) return false;
-    Resolver->Start(retrieval::ResolverAnswerArguments(program, address));
+    ResolverProgram = retrieval::FindResolver();
+    if (ResolverProgram.empty()) return false;
+    Resolver->Start(retrieval::ResolverAnswerArguments(ResolverProgram, address));
     Resolving = Resolver->Started();
     return Resolving;
 }
@@ -55,18 +59,17 @@ void TForm1::PollResolverAnswer() {
     // An unknown size is no error here: the resolver's own progress may
     // tell it, and the download shows the bytes alone until then.
     VideoSize = answer.Size > 0 && answer.Size <= INT32_MAX ? static_cast<int32_t>(answer.Size) : 0;
-    SetStageGauge(0);
-    SetOperation(VideoSize > 0 ? "Downloading... (0 of " + std::to_string(VideoSize) + " b)"
-                               : std::string("Downloading... (0 b)"));
+    ShowDownloadTick(0, VideoSize);
     StartResolverDownload(answer.VideoJson);
 }
 
 void TForm1::StartResolverDownload(const std::string& videoJson) {
     retrieval::DeleteDownloadFiles(TempFolder, DownloadName);
-    const std::string program = retrieval::FindResolver();
-    if (!program.empty() && WriteInfoFile(videoJson))
-        Resolver->Start(retrieval::ResolverDownloadArguments(program, InfoFile(), TempFolder + DownloadName));
-    ResolverDownloading = !program.empty() && Resolver->Started();
+    ResolverDownloading = false;
+    if (WriteInfoFile(videoJson)) {
+        Resolver->Start(retrieval::ResolverDownloadArguments(ResolverProgram, InfoFile(), TempFolder + DownloadName));
+        ResolverDownloading = Resolver->Started();
+    }
     if (!ResolverDownloading) {
         os::DeleteFile(InfoFile());
         ErrorExit("Error: Cant download video file.");
